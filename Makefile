@@ -1,0 +1,31 @@
+# The two commands of the README, plus the few helpers built on them. The real build lives in CMake.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 300
+
+.PHONY: run test build build-sanitize deps fuzz clean
+
+run: deps build
+	./build/default/app/pictavo
+
+test: deps build build-sanitize
+	ctest --preset default -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+deps:
+	./scripts/install-deps
+
+build:
+	cmake --preset default
+	cmake --build --preset default -j $(JOBS)
+
+build-sanitize:
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+
+fuzz: deps build-sanitize
+	mkdir -p build/fuzz-corpus
+	./build/sanitize/fuzz/fuzz_stored_record -max_total_time=$(FUZZ_SECONDS) build/fuzz-corpus fuzz/corpus/record
+
+clean:
+	rm -rf build

@@ -1,0 +1,57 @@
+// The picture side of an image control: auto-size, centring, opacity and painting, with no window of its own.
+// The scene's windowless controls and the toolbar's banner both build on it.
+#pragma once
+
+#include "PictureHolder.h"
+
+#include <QRect>
+
+#include <functional>
+
+class QPainter;
+
+namespace pictavo {
+
+// Where a picture of the given natural size is drawn inside a control, in the control's coordinates. Centring
+// truncates each half toward zero, so an odd spare pixel lies right of or below the picture.
+QRect pictureDestination(QSize controlSize, QSize naturalSize, bool center);
+
+class ImageControl
+{
+public:
+    struct Settings
+    {
+        bool autoSize = false;
+        bool center = false;
+    };
+
+    ImageControl(const QRect &geometry, Settings settings);
+    ImageControl(const ImageControl &) = delete;
+    ImageControl &operator=(const ImageControl &) = delete;
+
+    // Called with the rectangles (in the parent's coordinates) that need repainting after a change.
+    void setRepaintHandler(std::function<void(const QRect &before, const QRect &after)> handler);
+
+    QRect geometry() const { return m_geometry; }
+    void setGeometry(const QRect &geometry);
+
+    PictureHolder &picture() { return m_picture; }
+    const PictureHolder &picture() const { return m_picture; }
+
+    QRect destination() const;
+    // Opaque only when the picture is not transparent and covers the whole control; otherwise whatever lies
+    // beneath must be painted first.
+    bool isOpaque() const;
+    // Draws the picture with the painter's origin at the control's top-left corner, clipped to the control.
+    void paint(QPainter &painter) const;
+
+private:
+    void pictureChanged();
+
+    QRect m_geometry;
+    Settings m_settings;
+    PictureHolder m_picture;
+    std::function<void(const QRect &, const QRect &)> m_repaint;
+};
+
+} // namespace pictavo

@@ -1,0 +1,220 @@
+// The record subset of the toy's vector pictures, one small function per record kind.
+#include "MetafileRecordPlayer.h"
+
+#include <array>
+
+namespace pictavo {
+
+namespace {
+
+constexpr std::uint16_t MapModeAnisotropic = 8;
+constexpr std::uint16_t PolyFillAlternate = 1;
+constexpr std::uint16_t PolyFillWinding = 2;
+constexpr std::uint16_t BrushStyleSolid = 0;
+constexpr std::uint16_t PenStyleMask = 0x000F;
+constexpr std::uint16_t PenStyleNull = 5;
+
+// A COLORREF is 0x00BBGGRR; a non-zero high byte would ask for a palette entry, which no picture carries.
+std::optional<QRgb> rgbFromColorRef(std::uint32_t colorRef)
+{
+    if (colorRef >> 24)
+        return std::nullopt;
+    return qRgb(colorRef & 0xFF, (colorRef >> 8) & 0xFF, (colorRef >> 16) & 0xFF);
+}
+
+} // namespace
+
+MetafileRecordPlayer::MetafileRecordPlayer(std::uint16_t objectTableSize) : m_objects(objectTableSize) {}
+
+bool MetafileRecordPlayer::play(std::uint16_t function, LittleEndianReader &parameters)
+{
+    using Handler = bool (MetafileRecordPlayer::*)(LittleEndianReader &);
+    struct RecordKind
+    {
+        std::uint16_t function;
+        Handler handler;
+    };
+    static constexpr std::array<RecordKind, 10> kinds{{
+        {0x0103, &MetafileRecordPlayer::setMapMode},
+        {0x020B, &MetafileRecordPlayer::setWindowOrigin},
+        {0x020C, &MetafileRecordPlayer::setWindowExtent},
+        {0x0106, &MetafileRecordPlayer::setPolyFillMode},
+        {0x02FC, &MetafileRecordPlayer::createBrush},
+        {0x02FA, &MetafileRecordPlayer::createPen},
+        {0x012D, &MetafileRecordPlayer::selectObject},
+        {0x01F0, &MetafileRecordPlayer::deleteObject},
+        {0x0324, &MetafileRecordPlayer::polygon},
+        {0x0538, &MetafileRecordPlayer::polyPolygon},
+    }};
+    for (const RecordKind &kind : kinds) {
+        if (kind.function == function)
+            return (this->*kind.handler)(parameters);
+    }
+    return false;
+}
+
+bool MetafileRecordPlayer::setMapMode(LittleEndianReader &parameters)
+{
+    const auto mode = parameters.u16();
+    if (mode != MapModeAnisotropic)
+        return false;
+    m_anisotropic = true;
+    return true;
+}
+
+bool MetafileRecordPlayer::setWindowOrigin(LittleEndianReader &parameters)
+{
+    const auto y = parameters.i16();
+    const auto x = parameters.i16();
+    if (!x || !y)
+        return false;
+    m_windowOrigin = QPointF(*x, *y);
+    return true;
+}
+
+bool MetafileRecordPlayer::setWindowExtent(LittleEndianReader &parameters)
+{
+    const auto height = parameters.i16();
+    const auto width = parameters.i16();
+    // A zero extent would map the whole window onto a single line.
+    if (!width || !height || *width == 0 || *height == 0)
+        return false;
+    m_windowExtent = QSizeF(*width, *height);
+    return true;
+}
+
+bool MetafileRecordPlayer::setPolyFillMode(LittleEndianReader &parameters)
+{
+    const auto mode = parameters.u16();
+    if (mode == PolyFillAlternate)
+        m_fillRule = Qt::OddEvenFill;
+    else if (mode == PolyFillWinding)
+        m_fillRule = Qt::WindingFill;
+    else
+        return false;
+    return true;
+}
+
+bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
+{
+    const auto style = parameters.u16();
+    const auto colorRef = parameters.u32();
+    const auto hatch = parameters.u16();
+    if (!style || !colorRef || !hatch || *style != BrushStyleSolid)
+        return false;
+    const auto colour = rgbFromColorRef(*colorRef);
+    if (!colour)
+        return false;
+    return storeObject({GdiObject::Kind::Brush, false, *colour});
+}
+
+bool MetafileRecordPlayer::createPen(LittleEndianReader &parameters)
+{
+    const auto style = parameters.u16();
+    const auto widthX = parameters.i16();
+    const auto widthY = parameters.i16();
+    const auto colorRef = parameters.u32();
+    if (!style || !widthX || !widthY || !colorRef)
+        return false;
+    const auto colour = rgbFromColorRef(*colorRef);
+    if (!colour)
+        return false;
+    return storeObject({GdiObject::Kind::Pen, (*style & PenStyleMask) == PenStyleNull, *colour});
+}
+
+bool MetafileRecordPlayer::storeObject(const GdiObject &object)
+{
+    for (auto &slot : m_objects) {
+        if (!slot) {
+            slot = object;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MetafileRecordPlayer::selectObject(LittleEndianReader &parameters)
+{
+    const auto slot = parameters.u16();
+    if (!slot || *slot >= m_objects.size() || !m_objects[*slot])
+        return false;
+    const GdiObject &object = *m_objects[*slot];
+    (object.kind == GdiObject::Kind::Pen ? m_pen : m_brush) = object;
+    return true;
+}
+
+bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
+{
+    const auto slot = parameters.u16();
+    if (!slot || *slot >= m_objects.size() || !m_objects[*slot])
+        return false;
+    // The pen or brush in use stays in use, as a device context keeps a selected object alive.
+    m_objects[*slot].reset();
+    return true;
+}
+
+std::optional<QPolygonF> MetafileRecordPlayer::readPoints(LittleEndianReader &parameters, int count) const
+{
+    if (parameters.remaining() < qsizetype{count} * 4)
+        return std::nullopt;
+    QPolygonF points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const auto x = *parameters.i16();
+        const auto y = *parameters.i16();
+        points.append(QPointF((x - m_windowOrigin.x()) / m_windowExtent.width(),
+                              (y - m_windowOrigin.y()) / m_windowExtent.height()));
+    }
+    return points;
+}
+
+bool MetafileRecordPlayer::addShape(QPainterPath &&path)
+{
+    // Shapes must be filled areas without outlines, drawn in the anisotropic mapping.
+    if (!m_anisotropic || !m_brush || !m_pen || !m_pen->invisible)
+        return false;
+    path.setFillRule(m_fillRule);
+    const QRectF bounds = path.boundingRect();
+    m_drawing.shapes.push_back({std::move(path), m_brush->colour, bounds});
+    return true;
+}
+
+bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
+{
+    const auto count = parameters.i16();
+    if (!count || *count <= 0)
+        return false;
+    auto points = readPoints(parameters, *count);
+    if (!points)
+        return false;
+    QPainterPath path;
+    path.addPolygon(*points);
+    path.closeSubpath();
+    return addShape(std::move(path));
+}
+
+bool MetafileRecordPlayer::polyPolygon(LittleEndianReader &parameters)
+{
+    const auto polygonCount = parameters.u16();
+    if (!polygonCount || *polygonCount == 0 || parameters.remaining() < qsizetype{*polygonCount} * 2)
+        return false;
+    std::vector<int> pointCounts;
+    pointCounts.reserve(*polygonCount);
+    for (int i = 0; i < *polygonCount; ++i) {
+        const auto count = *parameters.i16();
+        if (count <= 0)
+            return false;
+        pointCounts.push_back(count);
+    }
+    QPainterPath path;
+    for (int count : pointCounts) {
+        auto points = readPoints(parameters, count);
+        if (!points)
+            return false;
+        path.addPolygon(*points);
+        path.closeSubpath();
+    }
+    return addShape(std::move(path));
+}
+
+} // namespace pictavo

@@ -1,0 +1,51 @@
+// Picture kinds are looked up by their exact, case-sensitive tag in one table.
+#include "StoredPictureRecord.h"
+
+#include "LittleEndianReader.h"
+#include "PictureError.h"
+#include "VectorPicture.h"
+
+#include <array>
+
+namespace pictavo {
+
+namespace {
+
+constexpr std::uint8_t LongestTag = 63;
+
+struct PictureKind
+{
+    std::string_view tag;
+    std::unique_ptr<Picture> (*read)(QByteArrayView bytesAfterTag);
+};
+
+std::unique_ptr<Picture> readVectorPicture(QByteArrayView bytes)
+{
+    return VectorPicture::fromStoredBytes(bytes);
+}
+
+constexpr std::array<PictureKind, 1> PictureKinds{{
+    {VectorPictureTag, &readVectorPicture},
+}};
+
+} // namespace
+
+std::unique_ptr<Picture> readStoredPicture(QByteArrayView record)
+{
+    LittleEndianReader reader(record);
+    const auto tagLength = reader.u8();
+    // No stored record has a longer tag; a longer one means the bytes are not a picture record at all.
+    if (!tagLength || *tagLength > LongestTag)
+        throwMetafileNotValid();
+    const auto tag = reader.bytes(*tagLength);
+    if (!tag)
+        throwMetafileNotValid();
+    const std::string_view tagText(tag->data(), static_cast<std::size_t>(tag->size()));
+    for (const PictureKind &kind : PictureKinds) {
+        if (kind.tag == tagText)
+            return kind.read(reader.rest());
+    }
+    return nullptr;
+}
+
+} // namespace pictavo

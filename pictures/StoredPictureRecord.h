@@ -1,0 +1,20 @@
+// The stored form of every picture: tag length, tag naming the picture kind, then that kind's own bytes.
+#pragma once
+
+#include "Picture.h"
+
+#include <QByteArrayView>
+
+#include <memory>
+#include <string_view>
+
+namespace pictavo {
+
+inline constexpr std::string_view VectorPictureTag = "TMetafile";
+inline constexpr std::string_view JpegPictureTag = "TJPEGImage";
+
+// Reads a whole stored picture record. A tag that names no supported kind gives no picture (nullptr) and no
+// error; a kind that cannot read its bytes throws PictureError with that kind's message.
+std::unique_ptr<Picture> readStoredPicture(QByteArrayView record);
+
+} // namespace pictavo

@@ -1,0 +1,70 @@
+// Loading, sizing, drawing and sharing of vector pictures.
+#include "VectorPicture.h"
+
+#include "DrawingPainter.h"
+#include "LittleEndianReader.h"
+#include "MetafileReader.h"
+#include "PictureError.h"
+
+namespace pictavo {
+
+namespace {
+constexpr std::int32_t LengthFieldSize = 4;
+constexpr std::int32_t PlaceableHeaderSize = 22;
+} // namespace
+
+std::unique_ptr<VectorPicture> VectorPicture::fromStoredBytes(QByteArrayView bytes, const ScreenMetrics &screen)
+{
+    LittleEndianReader reader(bytes);
+    const auto length = reader.i32();
+    if (!length)
+        throwMetafileNotValid();
+    if (*length <= LengthFieldSize)
+        return std::make_unique<VectorPicture>();
+    const std::int32_t metafileSize = *length - LengthFieldSize;
+    if (metafileSize < PlaceableHeaderSize || metafileSize > reader.remaining())
+        throwMetafileNotValid();
+
+    PlaceableMetafile metafile = readPlaceableMetafile(*reader.bytes(metafileSize));
+    auto data = std::make_shared<SharedData>();
+    data->drawing = std::move(metafile.drawing);
+    data->inch = metafile.inch;
+    data->hundredthsOfMillimetre = pictavo::sizeInHundredthsOfMillimetre(metafile.boxRight - metafile.boxLeft,
+                                                                          metafile.boxBottom - metafile.boxTop,
+                                                                          metafile.inch);
+    data->naturalSize = naturalSizeInPixels(data->hundredthsOfMillimetre, metafile.inch, screen);
+    return std::unique_ptr<VectorPicture>(new VectorPicture(std::move(data)));
+}
+
+QSize VectorPicture::naturalSize() const
+{
+    return m_data ? m_data->naturalSize : QSize(0, 0);
+}
+
+void VectorPicture::draw(QPainter &painter, const QRect &destination) const
+{
+    if (m_data)
+        paintDrawing(m_data->drawing, painter, destination);
+}
+
+std::unique_ptr<Picture> VectorPicture::share() const
+{
+    return std::unique_ptr<Picture>(new VectorPicture(m_data));
+}
+
+QSize VectorPicture::sizeInHundredthsOfMillimetre() const
+{
+    return m_data ? m_data->hundredthsOfMillimetre : QSize(0, 0);
+}
+
+std::uint16_t VectorPicture::inch() const
+{
+    return m_data ? m_data->inch : 0;
+}
+
+const Drawing *VectorPicture::drawing() const
+{
+    return m_data ? &m_data->drawing : nullptr;
+}
+
+} // namespace pictavo

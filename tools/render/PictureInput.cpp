@@ -1,0 +1,63 @@
+// Recognises the input by its first bytes and wraps bare files into the record form the reader takes.
+#include "PictureInput.h"
+
+#include "PictureStore.h"
+#include "StoredPictureRecord.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace pictavo {
+
+namespace {
+
+QByteArray recordAround(std::string_view tag, const QByteArray &bytes, int lengthCountsItself)
+{
+    QByteArray record;
+    record.append(static_cast<char>(tag.size()));
+    record.append(tag.data(), static_cast<qsizetype>(tag.size()));
+    const auto length = static_cast<std::uint32_t>(bytes.size() + lengthCountsItself);
+    for (int shift = 0; shift < 32; shift += 8)
+        record.append(static_cast<char>((length >> shift) & 0xFF));
+    record.append(bytes);
+    return record;
+}
+
+QByteArray asRecord(const QByteArray &bytes)
+{
+    static const QByteArray placeableKey("\xD7\xCD\xC6\x9A", 4);
+    static const QByteArray jpegStart("\xFF\xD8", 2);
+    if (bytes.startsWith(placeableKey))
+        return recordAround(VectorPictureTag, bytes, 4);
+    if (bytes.startsWith(jpegStart))
+        return recordAround(JpegPictureTag, bytes, 0);
+    return bytes;
+}
+
+} // namespace
+
+LoadedPicture loadPictureInput(const QString &input)
+{
+    QByteArray record;
+    QString label;
+    QFile file(input);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot be read");
+        record = asRecord(file.readAll());
+        label = QFileInfo(input).completeBaseName();
+    } else if (auto stored = pictureStore().record(input)) {
+        record = *stored;
+        label = input;
+    } else {
+        throw std::runtime_error("no such file or picture key");
+    }
+    auto picture = readStoredPicture(record);
+    if (!picture)
+        throw std::runtime_error("holds no picture of a kind this program reads");
+    return {label, std::move(picture)};
+}
+
+} // namespace pictavo

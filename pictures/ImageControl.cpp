@@ -68,6 +68,8 @@ void ImageControl::pictureChanged()
         m_geometry.setSize(picture->naturalSize());
     if (m_repaint)
         m_repaint(before, m_geometry);
+    if (m_pictureChanged)
+        m_pictureChanged();
 }
 
 } // namespace pictavo

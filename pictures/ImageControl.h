@@ -32,6 +32,9 @@ public:
     // Called with the rectangles (in the parent's coordinates) that need repainting after a change.
     void setRepaintHandler(std::function<void(const QRect &before, const QRect &after)> handler);
 
+    // Called after the picture changed and the control took its new size, before anything is painted.
+    void setPictureChangeHandler(std::function<void()> handler) { m_pictureChanged = std::move(handler); }
+
     QRect geometry() const { return m_geometry; }
     void setGeometry(const QRect &geometry);
 
@@ -52,6 +55,7 @@ private:
     Settings m_settings;
     PictureHolder m_picture;
     std::function<void(const QRect &, const QRect &)> m_repaint;
+    std::function<void()> m_pictureChanged;
 };
 
 } // namespace pictavo

@@ -1,6 +1,7 @@
 // Picture kinds are looked up by their exact, case-sensitive tag in one table.
 #include "StoredPictureRecord.h"
 
+#include "JpegPicture.h"
 #include "LittleEndianReader.h"
 #include "PictureError.h"
 #include "VectorPicture.h"
@@ -24,8 +25,14 @@ std::unique_ptr<Picture> readVectorPicture(QByteArrayView bytes)
     return VectorPicture::fromStoredBytes(bytes);
 }
 
-constexpr std::array<PictureKind, 1> PictureKinds{{
+std::unique_ptr<Picture> readJpegPicture(QByteArrayView bytes)
+{
+    return JpegPicture::fromStoredBytes(bytes);
+}
+
+constexpr std::array<PictureKind, 2> PictureKinds{{
     {VectorPictureTag, &readVectorPicture},
+    {JpegPictureTag, &readJpegPicture},
 }};
 
 } // namespace

@@ -1,0 +1,35 @@
+// The banner takes its picture's natural size and repaints whenever the picture changes.
+#include "BannerControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+BannerControl::BannerControl(const QRect &geometry, QWidget *parent)
+    : QWidget(parent), m_image(QRect(QPoint(0, 0), geometry.size()), {true, false})
+{
+    setGeometry(geometry);
+    setCursor(Qt::PointingHandCursor);
+    m_image.setRepaintHandler([this](const QRect &, const QRect &after) {
+        resize(after.size());
+        update();
+    });
+}
+
+void BannerControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    m_image.paint(painter);
+}
+
+void BannerControl::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+}
+
+void BannerControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        emit clicked();
+}

@@ -1,0 +1,35 @@
+// The error box is modal, so the child must close it before playing on.
+#include "ErrorReporter.h"
+
+#include <QMessageBox>
+
+namespace pictavo {
+
+namespace {
+
+std::function<void(const QString &)> &currentReporter()
+{
+    static std::function<void(const QString &)> reporter = [](const QString &message) {
+        QMessageBox::critical(nullptr, QStringLiteral("Pictavo"), message);
+    };
+    return reporter;
+}
+
+} // namespace
+
+void reportError(const QString &message)
+{
+    currentReporter()(message);
+}
+
+ScopedErrorReporter::ScopedErrorReporter(std::function<void(const QString &)> reporter)
+    : m_previous(std::exchange(currentReporter(), std::move(reporter)))
+{
+}
+
+ScopedErrorReporter::~ScopedErrorReporter()
+{
+    currentReporter() = std::move(m_previous);
+}
+
+} // namespace pictavo

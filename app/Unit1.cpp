@@ -1,0 +1,196 @@
+// The main window's layout, its commands and the life of the scene.
+#include "Unit1.h"
+
+#include "BannerControl.h"
+#include "ButtonCaption.h"
+#include "PictureStore.h"
+#include "Unit2.h"
+#include "WebSite.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace pictavo;
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+const QSize ClientSize(829, 578);
+const QRect ToolbarBounds(4, 4, 633, 77);
+const QRect BannerBounds(271, 4, 362, 68);
+constexpr int ButtonTextMargin = 8;
+
+QFont tahoma(bool bold)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+QPushButton *commandButton(const QString &caption, const QRect &geometry, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    const QFont font = tahoma(true);
+    button->setFont(font);
+    button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::ButtonText, Qt::blue);
+    button->setPalette(palette);
+    button->setGeometry(geometry);
+    return button;
+}
+
+void readPicture(PictureHolder &holder, const QString &key)
+{
+    if (const auto record = pictureStore().record(key))
+        holder.readData(*record);
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<SceneTimer> timer) : m_timer(std::move(timer))
+{
+    Timer1 = m_timer.get();
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(ClientSize);
+    setWindowTitle(QStringLiteral("Mimbaloo - ") + siteAddress());
+    setFont(tahoma(false));
+
+    for (int index = 0; index < 4; ++index) {
+        m_backgrounds[static_cast<std::size_t>(index)] =
+            std::make_unique<ImageControl>(QRect(36 * (index + 1), 224, 33, 29), ImageControl::Settings{});
+        readPicture(m_backgrounds[static_cast<std::size_t>(index)]->picture(), QStringLiteral("Form1.Image%1").arg(index + 1));
+    }
+    buildToolbar();
+
+    Timer1->onTimer = [this] { Timer1Timer(); };
+    Timer1->setEnabled(true);
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::buildToolbar()
+{
+    ScrollBox1 = new QWidget(this);
+    ScrollBox1->setGeometry(ToolbarBounds);
+    ScrollBox1->setAutoFillBackground(true);
+    QPalette palette = ScrollBox1->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    ScrollBox1->setPalette(palette);
+
+    Image6 = new BannerControl(BannerBounds, ScrollBox1);
+    readPicture(Image6->picture(), QStringLiteral("Form1.Image6"));
+    Button1 = commandButton(QStringLiteral("Change cartoon"), QRect(8, 8, 85, 61), ScrollBox1);
+    Button2 = commandButton(QStringLiteral("Clean Up"), QRect(96, 8, 85, 61), ScrollBox1);
+    Button3 = commandButton(QStringLiteral("More games"), QRect(184, 8, 85, 61), ScrollBox1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Image6, &BannerControl::clicked, this, &TForm1::Image6Click);
+}
+
+const ImageControl &TForm1::BackgroundHolder(int number) const
+{
+    return *m_backgrounds.at(static_cast<std::size_t>(number - 1));
+}
+
+void TForm1::FormCreate()
+{
+    CartoonIndex = 1;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void TForm1::Timer1Timer()
+{
+    Timer1->setEnabled(false);
+    // Built whole before it is published: a picture that fails leaves no scene behind.
+    auto scene = std::make_unique<TForm2>();
+    Form2 = scene.release();
+    Form2->setParent(this);
+    Form2->setGeometry(rect());
+    Form2->show();
+    ScrollBox1->raise();
+}
+
+void TForm1::Button1Click()
+{
+    ChangeCartoon();
+}
+
+void TForm1::ChangeCartoon()
+{
+    // With no scene there is nothing to change; the press is ignored.
+    if (!Form2)
+        return;
+    ++CartoonIndex;
+    if (CartoonIndex > 4)
+        CartoonIndex = 1;
+    Form2->EcranTImage->picture().assign(BackgroundHolder(CartoonIndex).picture().graphic());
+}
+
+void TForm1::Button2Click()
+{
+    // Between a clean up and the next tick there is no scene; a second press then only re-arms the timer.
+    delete Form2;
+    Form2 = nullptr;
+    Timer1->setEnabled(true);
+}
+
+void TForm1::Button3Click()
+{
+    openWebSite(this);
+}
+
+void TForm1::Image6Click()
+{
+    openWebSite(this);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        centreOnDesktop();
+    }
+}
+
+void TForm1::centreOnDesktop()
+{
+    // Wayland compositors place windows themselves.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !screen())
+        return;
+    const QRect desktop = screen()->virtualGeometry();
+    const QSize window = frameGeometry().size();
+    const int left = std::max(desktop.left(), desktop.left() + desktop.width() / 2 - window.width() / 2);
+    const int top = std::max(desktop.top(), desktop.top() + desktop.height() / 2 - window.height() / 2);
+    move(left, top);
+}
+
+void TForm1::resizeEvent(QResizeEvent *)
+{
+    if (Form2 && Form2->parentWidget() == this)
+        Form2->setGeometry(rect());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Closed before the first tick: the program ends without building a scene.
+    Timer1->setEnabled(false);
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,61 @@
+// TForm1, the main window: the toolbar with its commands and banner, the background store, and the timer that
+// builds the scene.
+#pragma once
+
+#include "ImageControl.h"
+#include "SceneTimer.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class BannerControl;
+class QPushButton;
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Reads the window's pictures and arms the timer; throws when a picture cannot be read or no timer is
+    // available, and the program cannot start.
+    explicit TForm1(std::unique_ptr<pictavo::SceneTimer> timer = std::make_unique<pictavo::QtSceneTimer>());
+    ~TForm1() override;
+
+    pictavo::SceneTimer *Timer1 = nullptr;
+    QWidget *ScrollBox1 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    BannerControl *Image6 = nullptr;
+    // The hidden holders Image1 to Image4 with backgrounds 1 to 4 (index 0 to 3).
+    const pictavo::ImageControl &BackgroundHolder(int number) const;
+
+    // Which background was chosen last, 1 to 4.
+    std::uint8_t CartoonIndex = 0;
+
+    void FormCreate();
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Image6Click();
+    void ChangeCartoon();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildToolbar();
+    void centreOnDesktop();
+
+    std::unique_ptr<pictavo::SceneTimer> m_timer;
+    std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
+    bool m_placed = false;
+};
+
+extern TForm1 *Form1;

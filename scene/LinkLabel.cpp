@@ -1,0 +1,51 @@
+// Label painting: the text alone, left-aligned at the top-left corner, in the current colour and style.
+#include "LinkLabel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace pictavo {
+
+LinkLabel::LinkLabel(QPoint topLeft, const QString &text, const QFont &font, const QColor &colour)
+    : m_geometry(topLeft, QSize()), m_text(text), m_font(font), m_colour(colour)
+{
+    fitToText();
+}
+
+void LinkLabel::paint(QPainter &painter) const
+{
+    painter.save();
+    painter.setFont(m_font);
+    painter.setPen(m_colour);
+    painter.drawText(QRect(QPoint(0, 0), m_geometry.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     m_text);
+    painter.restore();
+}
+
+void LinkLabel::setLook(const QFont &font, const QColor &colour)
+{
+    if (font == m_font && colour == m_colour)
+        return;
+    const QRect before = m_geometry;
+    m_font = font;
+    m_colour = colour;
+    fitToText();
+    invalidate(before);
+    invalidate(m_geometry);
+}
+
+void LinkLabel::moveTo(QPoint topLeft)
+{
+    const QRect before = m_geometry;
+    m_geometry.moveTopLeft(topLeft);
+    invalidate(before);
+    invalidate(m_geometry);
+}
+
+void LinkLabel::fitToText()
+{
+    const QFontMetrics metrics(m_font);
+    m_geometry.setSize(QSize(metrics.horizontalAdvance(m_text), metrics.height()));
+}
+
+} // namespace pictavo

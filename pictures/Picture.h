@@ -13,7 +13,10 @@ namespace pictavo {
 class Picture
 {
 public:
-    virtual ~Picture() = default;
+    virtual ~Picture() { --s_live; }
+
+    // Pictures alive right now, of every kind: lets tests see that scenes give back all they took.
+    static int liveCount() { return s_live; }
 
     // Size in pixels that an auto-sizing control takes; 0 x 0 for an empty picture.
     virtual QSize naturalSize() const = 0;
@@ -25,9 +28,12 @@ public:
     virtual std::unique_ptr<Picture> share() const = 0;
 
 protected:
-    Picture() = default;
-    Picture(const Picture &) = default;
+    Picture() { ++s_live; }
+    Picture(const Picture &) { ++s_live; }
     Picture &operator=(const Picture &) = default;
+
+private:
+    static inline int s_live = 0;
 };
 
 } // namespace pictavo

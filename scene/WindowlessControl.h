@@ -19,6 +19,9 @@ public:
     using NotifyHandler = std::function<void(WindowlessControl &sender)>;
 
     virtual ~WindowlessControl();
+
+    // Controls alive right now: lets tests see that destroyed scenes leave nothing behind.
+    static int liveCount() { return s_live; }
     WindowlessControl(const WindowlessControl &) = delete;
     WindowlessControl &operator=(const WindowlessControl &) = delete;
 
@@ -45,7 +48,7 @@ public:
     bool hasCapture() const;
 
 protected:
-    WindowlessControl() = default;
+    WindowlessControl() { ++s_live; }
     virtual void moveTo(QPoint topLeft) = 0;
     // Asks the host to repaint a rectangle of the parent.
     void invalidate(const QRect &rect) const;
@@ -54,6 +57,7 @@ private:
     friend class ControlHost;
     ControlHost *m_host = nullptr;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
+    static inline int s_live = 0;
 };
 
 } // namespace pictavo

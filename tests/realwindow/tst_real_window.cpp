@@ -1,7 +1,9 @@
 // The built program in a real X window, driven as a person would with xdotool and judged on screenshots.
 // Runs under its own X server (xvfb-run), 1280 x 1024 and no window manager.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -33,6 +35,19 @@ class RealWindowTest : public QObject
 private slots:
     void initTestCase()
     {
+        // A recording stand-in for the desktop's URL opener comes first on PATH, so no browser ever starts.
+        QVERIFY(m_fakeDesktop.isValid());
+        m_openedLog = m_fakeDesktop.filePath(QStringLiteral("opened.log"));
+        const QString opener = m_fakeDesktop.filePath(QStringLiteral("xdg-open"));
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$*\" >> '%1'\n").arg(m_openedLog).toUtf8());
+        script.close();
+        script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PATH"), m_fakeDesktop.path() + QLatin1Char(':') + environment.value("PATH"));
+        environment.insert(QStringLiteral("BROWSER"), opener);
+        m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_program.start(QStringLiteral(PICTAVO_PROGRAM), {});
         QVERIFY(m_program.waitForStarted());
@@ -40,6 +55,7 @@ private slots:
         QVERIFY2(!m_window.isEmpty(), "the main window never appeared");
         // The scene appears on the first tick; wait until the figure is drawn.
         QTRY_VERIFY_WITH_TIMEOUT(qGray(screenshot().pixel(190, 300)) < 80, 10000);
+        m_startScreen = screenshot();
     }
 
     void cleanupTestCase()
@@ -109,15 +125,103 @@ private slots:
         QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "."}).split('\n').size(), 1);
     }
 
+    void cleanUpBringsBackExactlyTheStartScreen()
+    {
+        QVERIFY(screenshot() != m_startScreen);  // the drags above moved stickers
+        click(QPoint(4 + 96 + 42, 4 + 8 + 30));
+        QTRY_COMPARE_WITH_TIMEOUT(screenshot(), m_startScreen, 5000);
+    }
+
+    void changeCartoonCyclesTheFourBackgroundsAndComesBack()
+    {
+        const QRect figure(189, 85, 451, 408);
+        QList<QImage> seen{m_startScreen.copy(figure)};
+        for (int press = 1; press <= 4; ++press) {
+            click(QPoint(4 + 8 + 42, 4 + 8 + 30));
+            QTRY_VERIFY_WITH_TIMEOUT(screenshot().copy(figure) != seen.last(), 5000);
+            seen << screenshot().copy(figure);
+        }
+        for (int i = 0; i < 4; ++i) {
+            for (int j = i + 1; j < 4; ++j)
+                QVERIFY2(seen[i] != seen[j], "two backgrounds look the same");
+        }
+        QCOMPARE(seen[4], seen[0]);
+    }
+
+    // Start: blue and underlined; hover: violet and underlined; rest: blue, not underlined.
+    void linkShowsItsThreeLooks()
+    {
+        const QRect link(352, 560, 150, 15);
+        const auto colours = [this, link] {
+            const QImage area = screenshot().copy(link);
+            int blue = 0;
+            int violet = 0;
+            int underline = 0;
+            for (int y = 0; y < area.height(); ++y) {
+                int inRow = 0;
+                for (int x = 0; x < area.width(); ++x) {
+                    const QRgb p = area.pixel(x, y);
+                    if (qBlue(p) > 200 && qGreen(p) < 60) {
+                        blue += qRed(p) < 40;
+                        violet += qRed(p) > 110;
+                        ++inRow;
+                    }
+                }
+                underline = std::max(underline, inRow);
+            }
+            return std::tuple{blue, violet, underline > 60};
+        };
+        const auto [startBlue, startViolet, startUnderlined] = colours();
+        QVERIFY(startBlue > 50 && startViolet == 0 && startUnderlined);
+        hover(QPoint(360, 566));
+        QTRY_VERIFY_WITH_TIMEOUT(std::get<1>(colours()) > 50, 5000);
+        QVERIFY(std::get<2>(colours()));
+        hover(QPoint(420, 300));
+        QTRY_VERIFY_WITH_TIMEOUT(std::get<1>(colours()) == 0, 5000);
+        const auto [restBlue, restViolet, restUnderlined] = colours();
+        QVERIFY(restBlue > 50 && !restUnderlined);
+    }
+
+    void moreGamesBannerAndLinkEachOpenTheSiteOnce()
+    {
+        click(QPoint(4 + 184 + 42, 4 + 8 + 30));
+        click(QPoint(4 + 271 + 100, 4 + 4 + 30));
+        click(QPoint(360, 566));
+        const QByteArray page("http://" PICTAVO_SITE_ADDRESS "\n");
+        QTRY_COMPARE_WITH_TIMEOUT(openedLog(), page + page + page, 10000);
+        QTest::qWait(500);
+        QCOMPARE(openedLog(), page + page + page);
+    }
+
 private:
+    void hover(QPoint at) const
+    {
+        xdotool({"mousemove", "--window", QString::fromLatin1(m_window), QString::number(at.x()), QString::number(at.y())});
+    }
+
+    void click(QPoint at) const
+    {
+        hover(at);
+        xdotool({"click", "1"});
+    }
+
+    QByteArray openedLog() const
+    {
+        QFile log(m_openedLog);
+        return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+    }
+
     QImage screenshot() const
     {
         return QImage::fromData(run(QStringLiteral("import"), {"-window", QString::fromLatin1(m_window), "png:-"}), "PNG")
             .convertToFormat(QImage::Format_RGB32);
     }
 
+    QTemporaryDir m_fakeDesktop;
+    QString m_openedLog;
     QProcess m_program;
     QByteArray m_window;
+    QImage m_startScreen;
 };
 
 QTEST_GUILESS_MAIN(RealWindowTest)

@@ -1,5 +1,6 @@
 // The scene as a widget: its start layout, hit testing at the start overlaps, dragging with every button, and
 // painting that always equals a fresh repaint.
+#include "MouseMoves.h"
 #include "PictureStore.h"
 #include "StoredPictureRecord.h"
 #include "Unit2.h"
@@ -165,10 +166,26 @@ private slots:
         }
         QTest::mouseRelease(scene.get(), button, {}, QPoint(-50, 700));
         QVERIFY(!scene->Dragging);
-        QTest::mouseMove(scene.get(), QPoint(100, 100));
+        testsupport::sendMouseMove(scene.get(), QPoint(100, 100));
         QCOMPARE(eye->geometry().topLeft(), QPoint(-60, 688));
         // Dragging never changes the stacking order.
         QCOMPARE(scene->controls().controls()[19].get(), eye);
+    }
+
+    // Under a finger the toy plays as with the left button: Qt turns the touch into mouse input.
+    void fingerDragsAStickerAsTheLeftButtonDoes()
+    {
+        const auto scene = newScene();
+        QPointingDevice *finger = QTest::createTouchDevice();
+        PictureControl *eye = scene->Image(20);
+        const QRect start = eye->geometry();
+        const QPoint grab = start.topLeft() + QPoint(10, 12);
+        QTest::touchEvent(scene.get(), finger).press(0, grab);
+        QVERIFY(scene->Dragging);
+        QTest::touchEvent(scene.get(), finger).move(0, grab + QPoint(-200, 150));
+        QTest::touchEvent(scene.get(), finger).release(0, grab + QPoint(-200, 150));
+        QCOMPARE(eye->geometry(), start.translated(-200, 150));
+        QVERIFY(!scene->Dragging);
     }
 
     void pressAndReleaseWithoutMovingMovesNothing()
@@ -232,7 +249,7 @@ private slots:
         QTest::mouseMove(scene.get(), centre(*scene->Image(40)));
         QTest::mouseMove(scene.get(), centre(*scene->Image(1)));
         QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, centre(*scene->Image(1)));
-        QTest::mouseMove(scene.get(), centre(*scene->Image(3)));
+        testsupport::sendMouseMove(scene.get(), centre(*scene->Image(3)));
         QList<QRect> after;
         for (const auto &control : scene->controls().controls())
             after << control->geometry();

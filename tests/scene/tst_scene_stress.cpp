@@ -1,5 +1,6 @@
 // Thousands of random presses, moves and releases never break the scene, and building and destroying scenes
 // gives back every control and picture.
+#include "MouseMoves.h"
 #include "Picture.h"
 #include "Unit2.h"
 
@@ -43,7 +44,10 @@ private slots:
                 }
                 break;
             default:
-                QTest::mouseMove(&scene, point);
+                if (held)
+                    QTest::mouseMove(&scene, point);
+                else
+                    testsupport::sendMouseMove(&scene, point);
                 break;
             }
             if (step % 500 == 0)

@@ -1,0 +1,17 @@
+// A plain move event, with no button, as the window system sends when the pointer passes over a window.
+#include "MouseMoves.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace testsupport {
+
+void sendMouseMove(QWidget *widget, QPoint position)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(position), QPointF(widget->mapToGlobal(position)), Qt::NoButton,
+                     QApplication::mouseButtons(), Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+} // namespace testsupport

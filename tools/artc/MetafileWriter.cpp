@@ -1,0 +1,178 @@
+// Keeps the object table and the fill mode as a player will see them, and lays out the bytes little-endian.
+#include "MetafileWriter.h"
+
+#include <algorithm>
+
+namespace pictavo::artwork {
+
+namespace {
+
+constexpr quint32 PlaceableKey = 0x9AC6CDD7;
+constexpr quint16 UnitsPerInch = 1000;
+constexpr quint16 MetafileInMemory = 1;
+constexpr quint16 MetaHeaderWords = 9;
+constexpr quint16 MetafileVersion = 0x0300;
+constexpr quint16 Anisotropic = 8;
+constexpr quint16 NullPen = 5;
+constexpr quint16 SolidPen = 0;
+constexpr quint16 SolidBrush = 0;
+constexpr quint16 Alternate = 1;
+constexpr quint16 Winding = 2;
+
+void appendU16(QByteArray &bytes, quint16 value)
+{
+    bytes.append(char(value & 0xFF));
+    bytes.append(char(value >> 8));
+}
+
+void appendU32(QByteArray &bytes, quint32 value)
+{
+    appendU16(bytes, quint16(value & 0xFFFF));
+    appendU16(bytes, quint16(value >> 16));
+}
+
+// Points are stored as signed 16-bit words.
+quint16 word(int coordinate)
+{
+    return quint16(qint16(coordinate));
+}
+
+void appendPoints(QList<quint16> &parameters, const QPolygon &contour)
+{
+    for (const QPoint &point : contour) {
+        parameters.append(word(point.x()));
+        parameters.append(word(point.y()));
+    }
+}
+
+} // namespace
+
+MetafileWriter::MetafileWriter(QSize box, QSize windowExtent) : box_(box)
+{
+    // A unit window first, then the real one, as every stored picture of the toy does.
+    for (int i = 0; i < 2; ++i) {
+        add(MetafileFunction::SetMapMode, {Anisotropic});
+        add(MetafileFunction::SetWindowOrg, {0, 0});
+        add(MetafileFunction::SetWindowExt, {1, 1});
+    }
+    add(MetafileFunction::SetWindowExt, {word(windowExtent.height()), word(windowExtent.width())});
+    add(MetafileFunction::SetWindowOrg, {0, 0});
+
+    const quint16 nullPen = createObject(MetafileFunction::CreatePenIndirect, {NullPen, 1, 0, 0, 0});
+    createObject(MetafileFunction::CreatePenIndirect, {SolidPen, 0, 0, 0, 0});
+    add(MetafileFunction::SelectObject, {nullPen});
+}
+
+void MetafileWriter::fill(QRgb colour, Qt::FillRule fillRule, const QList<QPolygon> &contours)
+{
+    Q_ASSERT(!contours.isEmpty());
+    useBrush(colour);
+    useFillRule(fillRule);
+    QList<quint16> parameters;
+    if (contours.size() == 1) {
+        parameters.append(quint16(contours.first().size()));
+        appendPoints(parameters, contours.first());
+        add(MetafileFunction::Polygon, std::move(parameters));
+        return;
+    }
+    parameters.append(quint16(contours.size()));
+    for (const QPolygon &contour : contours)
+        parameters.append(quint16(contour.size()));
+    for (const QPolygon &contour : contours)
+        appendPoints(parameters, contour);
+    add(MetafileFunction::PolyPolygon, std::move(parameters));
+}
+
+QByteArray MetafileWriter::bytes() const
+{
+    QList<MetafileRecord> records = records_;
+    records.append({MetafileFunction::Eof, {}});
+    quint32 totalWords = MetaHeaderWords;
+    quint32 largestRecord = 0;
+    for (const MetafileRecord &record : records) {
+        totalWords += record.sizeInWords();
+        largestRecord = std::max(largestRecord, record.sizeInWords());
+    }
+
+    QByteArray bytes;
+    bytes.reserve(22 + 2 * qsizetype(totalWords));
+    appendU32(bytes, PlaceableKey);
+    appendU16(bytes, 0);  // HWmf
+    appendU16(bytes, 0);  // Box.Left
+    appendU16(bytes, 0);  // Box.Top
+    appendU16(bytes, word(box_.width()));
+    appendU16(bytes, word(box_.height()));
+    appendU16(bytes, UnitsPerInch);
+    appendU32(bytes, 0);  // Reserved
+    quint16 checksum = 0;
+    for (qsizetype offset = 0; offset < bytes.size(); offset += 2)
+        checksum ^= quint16(quint8(bytes[offset]) | quint8(bytes[offset + 1]) << 8);
+    appendU16(bytes, checksum);
+
+    appendU16(bytes, MetafileInMemory);
+    appendU16(bytes, MetaHeaderWords);
+    appendU16(bytes, MetafileVersion);
+    appendU32(bytes, totalWords);
+    appendU16(bytes, quint16(mostObjectsAlive_));
+    appendU32(bytes, largestRecord);
+    appendU16(bytes, 0);  // NumberOfMembers
+
+    for (const MetafileRecord &record : records) {
+        appendU32(bytes, record.sizeInWords());
+        appendU16(bytes, quint16(record.function));
+        for (const quint16 parameter : record.parameters)
+            appendU16(bytes, parameter);
+    }
+    return bytes;
+}
+
+void MetafileWriter::add(MetafileFunction function, QList<quint16> parameters)
+{
+    records_.append({function, std::move(parameters)});
+}
+
+// A new object takes the lowest free slot, as the player's object table assigns them.
+quint16 MetafileWriter::createObject(MetafileFunction function, QList<quint16> parameters)
+{
+    const qsizetype free = slotInUse_.indexOf(false);
+    const qsizetype slot = free >= 0 ? free : slotInUse_.size();
+    if (free >= 0)
+        slotInUse_[slot] = true;
+    else
+        slotInUse_.append(true);
+    mostObjectsAlive_ = std::max(mostObjectsAlive_, int(slotInUse_.count(true)));
+    add(function, std::move(parameters));
+    return quint16(slot);
+}
+
+void MetafileWriter::deleteObject(quint16 slot)
+{
+    slotInUse_[slot] = false;
+    add(MetafileFunction::DeleteObject, {slot});
+}
+
+// The new brush is selected before the old one is deleted, so the current brush is never a deleted object.
+void MetafileWriter::useBrush(QRgb colour)
+{
+    if (brushSlot_ && brushColour_ == colour)
+        return;
+    // COLORREF 0x00BBGGRR, low word first.
+    const quint16 greenRed = quint16(qGreen(colour) << 8 | qRed(colour));
+    const quint16 blue = quint16(qBlue(colour));
+    const quint16 slot = createObject(MetafileFunction::CreateBrushIndirect, {SolidBrush, greenRed, blue, 0});
+    add(MetafileFunction::SelectObject, {slot});
+    if (brushSlot_)
+        deleteObject(*brushSlot_);
+    brushSlot_ = slot;
+    brushColour_ = colour;
+}
+
+void MetafileWriter::useFillRule(Qt::FillRule fillRule)
+{
+    if (fillRule_ == fillRule)
+        return;
+    add(MetafileFunction::SetPolyFillMode, {fillRule == Qt::OddEvenFill ? Alternate : Winding, 0});
+    fillRule_ = fillRule;
+}
+
+} // namespace pictavo::artwork

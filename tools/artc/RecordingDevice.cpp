@@ -1,0 +1,54 @@
+// Describes the recording device to the painter as a plain 96-dpi surface, so nothing gets rescaled.
+#include "RecordingDevice.h"
+
+#include <climits>
+
+namespace pictavo::artwork {
+
+namespace {
+
+constexpr int Dpi = 96;
+
+int millimetres(int pixels)
+{
+    return pixels * 254 / (Dpi * 10);
+}
+
+} // namespace
+
+RecordingDevice::RecordingDevice(QSize size) : size_(size), recorder_(std::make_unique<ShapeRecorder>()) {}
+
+QPaintEngine *RecordingDevice::paintEngine() const
+{
+    return recorder_.get();
+}
+
+int RecordingDevice::metric(PaintDeviceMetric metric) const
+{
+    switch (metric) {
+    case PdmWidth:
+        return size_.width();
+    case PdmHeight:
+        return size_.height();
+    case PdmWidthMM:
+        return millimetres(size_.width());
+    case PdmHeightMM:
+        return millimetres(size_.height());
+    case PdmNumColors:
+        return INT_MAX;
+    case PdmDepth:
+        return 32;
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY:
+        return Dpi;
+    case PdmDevicePixelRatio:
+        return 1;
+    case PdmDevicePixelRatioScaled:
+        return int(devicePixelRatioFScale());
+    }
+    return QPaintDevice::metric(metric);
+}
+
+} // namespace pictavo::artwork

@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 
-.PHONY: run test build build-sanitize deps fuzz clean
+.PHONY: run test build build-sanitize deps fuzz art sheets clean
 
 run: deps build
 	./build/default/app/pictavo
@@ -26,6 +26,14 @@ build-sanitize:
 fuzz: deps build-sanitize
 	mkdir -p build/fuzz-corpus
 	./build/sanitize/fuzz/fuzz_stored_record -max_total_time=$(FUZZ_SECONDS) build/fuzz-corpus fuzz/corpus/record
+
+# Recompiles the pictures in assets/ from their SVG sources and the catalogue.
+art: deps build
+	./build/default/tools/artc/pictavo-art compile --catalogue assets/catalogue.tsv --art assets/art --out assets
+	cmake --build --preset default -j $(JOBS)
+
+sheets: deps build
+	./scripts/contact-sheets
 
 clean:
 	rm -rf build

@@ -3,11 +3,24 @@
 
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 namespace pictavo {
 
 void reportError(const QString &message);
+
+// Runs a handler that Qt calls through a signal: an error must not unwind through Qt's own code, so it is shown
+// here and the program goes on.
+template <typename Handler>
+void reportingErrors(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        reportError(QString::fromUtf8(error.what()));
+    }
+}
 
 class ScopedErrorReporter
 {

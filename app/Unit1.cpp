@@ -3,6 +3,7 @@
 
 #include "BannerControl.h"
 #include "ButtonCaption.h"
+#include "ErrorReporter.h"
 #include "PictureStore.h"
 #include "Unit2.h"
 #include "WebSite.h"
@@ -67,7 +68,7 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer) : m_timer(std::move(timer))
     }
     buildToolbar();
 
-    Timer1->onTimer = [this] { Timer1Timer(); };
+    Timer1->onTimer = [this] { reportingErrors([this] { Timer1Timer(); }); };
     Timer1->setEnabled(true);
     FormCreate();
 }
@@ -95,10 +96,10 @@ void TForm1::buildToolbar()
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
 
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(Image6, &BannerControl::clicked, this, &TForm1::Image6Click);
+    connect(Button1, &QPushButton::clicked, this, [this] { reportingErrors([this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { reportingErrors([this] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { reportingErrors([this] { Button3Click(); }); });
+    connect(Image6, &BannerControl::clicked, this, [this] { reportingErrors([this] { Image6Click(); }); });
 }
 
 const ImageControl &TForm1::BackgroundHolder(int number) const

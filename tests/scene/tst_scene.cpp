@@ -176,14 +176,14 @@ private slots:
     void fingerDragsAStickerAsTheLeftButtonDoes()
     {
         const auto scene = newScene();
-        QPointingDevice *finger = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> finger(QTest::createTouchDevice());
         PictureControl *eye = scene->Image(20);
         const QRect start = eye->geometry();
         const QPoint grab = start.topLeft() + QPoint(10, 12);
-        QTest::touchEvent(scene.get(), finger).press(0, grab);
+        QTest::touchEvent(scene.get(), finger.get()).press(0, grab);
         QVERIFY(scene->Dragging);
-        QTest::touchEvent(scene.get(), finger).move(0, grab + QPoint(-200, 150));
-        QTest::touchEvent(scene.get(), finger).release(0, grab + QPoint(-200, 150));
+        QTest::touchEvent(scene.get(), finger.get()).move(0, grab + QPoint(-200, 150));
+        QTest::touchEvent(scene.get(), finger.get()).release(0, grab + QPoint(-200, 150));
         QCOMPARE(eye->geometry(), start.translated(-200, 150));
         QVERIFY(!scene->Dragging);
     }

@@ -210,6 +210,37 @@ private slots:
         window.form.reset();
     }
 
+    void closingBeforeTheFirstTickBuildsNoScene()
+    {
+        Window window = newWindow();
+        window.form->setAttribute(Qt::WA_DontShowOnScreen);
+        window.form->show();
+        window.form->close();
+        QVERIFY(!window.timer->isEnabled());
+        window.timer->tickFromEventLoop();
+        QCOMPARE(Form2, nullptr);
+    }
+
+    // The window has a fixed size, but a window manager may enlarge it anyway: the scene fills it, the figure
+    // stays centred and the stickers keep their places.
+    void enlargedWindowKeepsTheFigureCentredAndTheStickersInPlace()
+    {
+        Window window = newWindow();
+        window.form->setAttribute(Qt::WA_DontShowOnScreen);
+        window.form->show();
+        window.timer->tickFromEventLoop();
+        const QRect sticker = Form2->Image(30)->geometry();
+        window.form->setFixedSize(1000, 700);
+        QCoreApplication::processEvents();
+        QCOMPARE(Form2->geometry(), QRect(0, 0, 1000, 700));
+        QCOMPARE(Form2->EcranTImage->geometry(), QRect(0, 0, 1000, 700));
+        const QImage shown = Form2->grab().toImage();
+        QCOMPARE(shown.pixel(273, 300), qRgb(255, 255, 255));  // (1000 - 451) / 2 = 274: the frame starts there
+        QVERIFY(qGray(shown.pixel(275, 300)) < 80);
+        QCOMPARE(Form2->Image(30)->geometry(), sticker);
+        window.form.reset();
+    }
+
     void timerThatCannotStartStopsTheProgramFromStarting()
     {
         auto timer = std::make_unique<ManualTimer>();

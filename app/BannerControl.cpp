@@ -1,8 +1,11 @@
 // The banner takes its picture's natural size and repaints whenever the picture changes.
 #include "BannerControl.h"
 
+#include "ErrorReporter.h"
+
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 BannerControl::BannerControl(const QRect &geometry, QWidget *parent)
     : QWidget(parent), m_image(QRect(QPoint(0, 0), geometry.size()), {true, false})
@@ -18,7 +21,12 @@ BannerControl::BannerControl(const QRect &geometry, QWidget *parent)
 void BannerControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_image.paint(painter);
+    try {
+        m_image.paint(painter);
+    } catch (const std::exception &error) {
+        // The picture remembers its failure and paints nothing from now on; the box opens once painting is over.
+        QTimer::singleShot(0, [message = QString::fromUtf8(error.what())] { pictavo::reportError(message); });
+    }
 }
 
 void BannerControl::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,10 @@
 // Program entry: the application, the main window, and the event loop.
 #include "ErrorReporter.h"
+#include "JpegPixelFormat.h"
 #include "PictavoApplication.h"
 #include "Unit1.h"
+
+#include <QScreen>
 
 #include <exception>
 
@@ -9,6 +12,9 @@ int main(int argc, char *argv[])
 {
     PictavoApplication application(argc, argv);
     PictavoApplication::installTahoma();
+    // A display of 256 colours or fewer gets the banner decoded to a palette.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        pictavo::setDefaultJpegPixelFormat(pictavo::jpegPixelFormatForDisplayDepth(screen->depth()));
     try {
         TForm1 window;
         Form1 = &window;

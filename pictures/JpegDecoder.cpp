@@ -106,7 +106,7 @@ public:
         return true;
     }
 
-    // The colours the quantiser chose, in the order the indexes of the rows refer to.
+    // The colours the quantiser chose, in the order the indexes of the rows refer to; there until finish().
     QList<QRgb> palette() const
     {
         QList<QRgb> colours;
@@ -142,10 +142,13 @@ QImage decodeJpeg(QByteArrayView data, JpegPixelFormat format)
     QImage bitmap(decompressor.outputSize(), palette ? QImage::Format_Indexed8 : QImage::Format_RGB888);
     if (bitmap.isNull())
         throwJpegError(JERR_OUT_OF_MEMORY);
-    if (!decompressor.readRows(bitmap.bits(), bitmap.bytesPerLine()) || !decompressor.finish())
+    if (!decompressor.readRows(bitmap.bits(), bitmap.bytesPerLine()))
         throwJpegError(decompressor.failureCode());
+    // The quantiser's colour map is freed when the decompression finishes.
     if (palette)
         bitmap.setColorTable(decompressor.palette());
+    if (!decompressor.finish())
+        throwJpegError(decompressor.failureCode());
     return bitmap;
 }
 

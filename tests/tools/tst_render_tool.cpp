@@ -1,6 +1,13 @@
 // pictavo-render as its users meet it: PNG output with real transparency, sheets, scenes, and clear failures.
 #include "MetafileBuilder.h"
 
+// jpeglib.h needs FILE and size_t declared before it; jerror.h names the library's message codes.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+#include <jerror.h>
+
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -117,6 +124,14 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x09TMetafile\xFF\xFF\x00\x00 garbage") << QByteArray("Metafile is not valid");
         QTest::newRow("unknown kind") << testsupport::storedRecord("TBitmap", 4, "xxxx")
                                       << QByteArray("holds no picture");
+        QTest::newRow("JPEG failing at load")
+            << QByteArray("\xFF\xD8 no image follows") << "JPEG error #" + QByteArray::number(JERR_NO_IMAGE);
+        // An 8 x 8 frame and scan that name a quantisation table the data never defines: the headers read,
+        // the first draw fails.
+        const QByteArray noQuantisationTable("\xFF\xD8\xFF\xC0\x00\x0B\x08\x00\x08\x00\x08\x01\x01\x11\x00"
+                                             "\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x00\x00\xFF\xD9", 29);
+        QTest::newRow("JPEG failing at its first draw")
+            << noQuantisationTable << "JPEG error #" + QByteArray::number(JERR_NO_QUANT_TABLE);
     }
 
     void badInputIsReportedWithTheReadersMessage()

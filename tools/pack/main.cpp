@@ -49,12 +49,10 @@ int main(int argc, char *argv[])
     appendInt32(record, static_cast<std::uint32_t>(bytes.size() + (vector ? 4 : 0)));
     record.append(bytes);
 
-    if (vector) {
-        try {
-            pictavo::readStoredPicture(record);
-        } catch (const pictavo::PictureError &error) {
-            return fail(argv[2], error.what());
-        }
+    try {
+        pictavo::readStoredPicture(record);
+    } catch (const pictavo::PictureError &error) {
+        return fail(argv[2], error.what());
     }
 
     QFile output(QString::fromLocal8Bit(argv[3]));

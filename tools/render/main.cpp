@@ -139,12 +139,18 @@ int main(int argc, char *argv[])
         return usageError(QStringLiteral("--place lays pictures over exactly one input"));
 
     QImage image;
-    if (!placements.empty())
-        image = pictavo::renderComposition(*pictures.front().picture, placements, style);
-    else if (pictures.size() == 1)
-        image = pictavo::renderPicture(*pictures.front().picture, size, style);
-    else
-        image = pictavo::renderContactSheet(pictures, style);
+    try {
+        if (!placements.empty())
+            image = pictavo::renderComposition(*pictures.front().picture, placements, style);
+        else if (pictures.size() == 1)
+            image = pictavo::renderPicture(*pictures.front().picture, size, style);
+        else
+            image = pictavo::renderContactSheet(pictures, style);
+    } catch (const pictavo::PictureError &error) {
+        // A JPEG picture is decoded on its first draw, so some broken inputs only fail here.
+        printError(inputs.size() == 1 ? inputs.front() : QStringLiteral("drawing"), error.what());
+        return BadInput;
+    }
 
     QString output = parser.value(outputOption);
     if (output.isEmpty())

@@ -55,4 +55,16 @@ std::unique_ptr<Picture> readStoredPicture(QByteArrayView record)
     return nullptr;
 }
 
+QByteArray storedPictureRecord(std::string_view tag, QByteArrayView pictureBytes)
+{
+    QByteArray record;
+    record.append(static_cast<char>(tag.size()));
+    record.append(tag.data(), static_cast<qsizetype>(tag.size()));
+    const auto length = static_cast<std::uint32_t>(pictureBytes.size() + (tag == VectorPictureTag ? 4 : 0));
+    for (int shift = 0; shift < 32; shift += 8)
+        record.append(static_cast<char>((length >> shift) & 0xFF));
+    record.append(pictureBytes);
+    return record;
+}
+
 } // namespace pictavo

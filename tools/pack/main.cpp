@@ -18,12 +18,6 @@ int fail(const char *path, const char *problem)
     return 1;
 }
 
-void appendInt32(QByteArray &out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.append(static_cast<char>((value >> shift) & 0xFF));
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -41,13 +35,8 @@ int main(int argc, char *argv[])
     if (bytes.size() > std::numeric_limits<std::int32_t>::max() - 4)
         return fail(argv[2], "is too large");
 
-    const std::string_view tag = vector ? pictavo::VectorPictureTag : pictavo::JpegPictureTag;
-    QByteArray record;
-    record.append(static_cast<char>(tag.size()));
-    record.append(tag.data(), static_cast<qsizetype>(tag.size()));
-    // A metafile's length counts its own four bytes; a JPEG's does not.
-    appendInt32(record, static_cast<std::uint32_t>(bytes.size() + (vector ? 4 : 0)));
-    record.append(bytes);
+    const QByteArray record =
+        pictavo::storedPictureRecord(vector ? pictavo::VectorPictureTag : pictavo::JpegPictureTag, bytes);
 
     try {
         pictavo::readStoredPicture(record);

@@ -13,26 +13,14 @@ namespace pictavo {
 
 namespace {
 
-QByteArray recordAround(std::string_view tag, const QByteArray &bytes, int lengthCountsItself)
-{
-    QByteArray record;
-    record.append(static_cast<char>(tag.size()));
-    record.append(tag.data(), static_cast<qsizetype>(tag.size()));
-    const auto length = static_cast<std::uint32_t>(bytes.size() + lengthCountsItself);
-    for (int shift = 0; shift < 32; shift += 8)
-        record.append(static_cast<char>((length >> shift) & 0xFF));
-    record.append(bytes);
-    return record;
-}
-
 QByteArray asRecord(const QByteArray &bytes)
 {
     static const QByteArray placeableKey("\xD7\xCD\xC6\x9A", 4);
     static const QByteArray jpegStart("\xFF\xD8", 2);
     if (bytes.startsWith(placeableKey))
-        return recordAround(VectorPictureTag, bytes, 4);
+        return storedPictureRecord(VectorPictureTag, bytes);
     if (bytes.startsWith(jpegStart))
-        return recordAround(JpegPictureTag, bytes, 0);
+        return storedPictureRecord(JpegPictureTag, bytes);
     return bytes;
 }
 

@@ -1,5 +1,5 @@
 // The built program in a real X window, driven as a person would with xdotool and judged on screenshots.
-// Runs under its own X server (xvfb-run), 1280 x 1024 and no window manager.
+// Runs under its own X server (xvfb-run), 1920 x 1280 and no window manager.
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -8,7 +8,7 @@
 
 namespace {
 
-const QSize ScreenSize(1280, 1024);
+const QSize ScreenSize(1920, 1280);
 const QSize ClientSize(829, 578);
 
 QByteArray run(const QString &program, const QStringList &arguments)
@@ -193,6 +193,29 @@ private slots:
         QCOMPARE(openedLog(), page + page + page);
     }
 
+    // At 200 % everything doubles and the pictures are drawn at the screen's resolution, not blown up from 1x:
+    // the frame, 95/16000 of 451 px wide, shows 5 fully dark device pixels where a doubled 1x raster shows 4.
+    void twiceTheScaleIsTwiceTheSizeAndSharp()
+    {
+        QProcess scaled;
+        QProcessEnvironment environment = m_program.processEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        scaled.setProcessEnvironment(environment);
+        scaled.start(QStringLiteral(PICTAVO_PROGRAM), {});
+        QVERIFY(scaled.waitForStarted());
+        const QString pid = QString::number(scaled.processId());
+        const QString window = QString::fromLatin1(xdotool({"search", "--sync", "--onlyvisible", "--pid", pid}).split('\n').first());
+        QImage shot;
+        QTRY_VERIFY_WITH_TIMEOUT((shot = screenshotOf(window)).size() == ClientSize * 2
+                                     && qGray(shot.pixel(2 * 190, 2 * 300)) < 80, 10000);
+        int dark = 0;
+        for (int x = 2 * 186; x < 2 * 196; ++x)
+            dark += qGray(shot.pixel(x, 2 * 300)) < 60;
+        QCOMPARE(dark, 5);
+        scaled.terminate();
+        QVERIFY(scaled.waitForFinished(10000));
+    }
+
 private:
     void hover(QPoint at) const
     {
@@ -213,7 +236,12 @@ private:
 
     QImage screenshot() const
     {
-        return QImage::fromData(run(QStringLiteral("import"), {"-window", QString::fromLatin1(m_window), "png:-"}), "PNG")
+        return screenshotOf(QString::fromLatin1(m_window));
+    }
+
+    static QImage screenshotOf(const QString &window)
+    {
+        return QImage::fromData(run(QStringLiteral("import"), {"-window", window, "png:-"}), "PNG")
             .convertToFormat(QImage::Format_RGB32);
     }
 

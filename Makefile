@@ -2,8 +2,9 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
+PREFIX ?= /usr/local
 
-.PHONY: run test build build-sanitize deps fuzz art sheets clean
+.PHONY: run test build build-sanitize deps fuzz art sheets install package screenshot bench clean
 
 run: deps build
 	./build/default/app/pictavo
@@ -34,6 +35,21 @@ art: deps build
 
 sheets: deps build
 	./scripts/contact-sheets
+
+# make install PREFIX=$HOME/.local for one user; DESTDIR=... stages the install for a package of your own.
+install: build
+	cmake --install build/default --prefix $(PREFIX)
+
+package: deps build
+	cpack --config build/default/CPackConfig.cmake -B build/package
+	@ls build/package/*.deb
+
+screenshot: deps build
+	./scripts/screenshot build/default/app/pictavo docs/screenshot.png
+
+# The benchmarks on the offscreen platform, five repetitions each, reported as one table of targets.
+bench: deps build
+	./build/default/bench/pictavo-bench --benchmark_repetitions=5
 
 clean:
 	rm -rf build

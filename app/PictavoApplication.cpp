@@ -3,13 +3,20 @@
 
 #include "ErrorReporter.h"
 
+#include <QDir>
 #include <QFontDatabase>
+#include <QIcon>
 
 PictavoApplication::PictavoApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The display name is left unset: Qt would append it to every window title.
     setApplicationName(QStringLiteral("Pictavo"));
     setDesktopFileName(QStringLiteral("pictavo"));
+    // The window icon at each size built into the program (packaging/ renders them), none scaled from another.
+    QIcon icon;
+    for (const QFileInfo &size : QDir(QStringLiteral(":/icon")).entryInfoList())
+        icon.addFile(size.filePath());
+    setWindowIcon(icon);
 }
 
 bool PictavoApplication::notify(QObject *receiver, QEvent *event)
@@ -24,8 +31,7 @@ bool PictavoApplication::notify(QObject *receiver, QEvent *event)
 
 void PictavoApplication::installTahoma()
 {
-    const QStringList files{QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"),
-                            QStringLiteral("/usr/share/wine/fonts/tahomabd.ttf")};
-    for (const QString &file : files)
-        QFontDatabase::addApplicationFont(file);
+    // Only the regular face: the bold face Debian ships draws nearly as thin as the regular one at 11 pixels,
+    // while Qt's emboldening of the regular face gives the captions and the link the weight they should have.
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
 }

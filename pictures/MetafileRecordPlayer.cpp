@@ -188,6 +188,8 @@ bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
     if (!points)
         return false;
     QPainterPath path;
+    // Room for every point and the closing line, so the path is not regrown point by point.
+    path.reserve(*count + 1);
     path.addPolygon(*points);
     path.closeSubpath();
     return addShape(std::move(path));
@@ -200,13 +202,19 @@ bool MetafileRecordPlayer::polyPolygon(LittleEndianReader &parameters)
         return false;
     std::vector<int> pointCounts;
     pointCounts.reserve(*polygonCount);
+    qsizetype totalPoints = 0;
     for (int i = 0; i < *polygonCount; ++i) {
         const auto count = *parameters.i16();
         if (count <= 0)
             return false;
         pointCounts.push_back(count);
+        totalPoints += count;
     }
+    // Only as much room as the record can fill: each point takes four bytes.
+    if (parameters.remaining() < totalPoints * 4)
+        return false;
     QPainterPath path;
+    path.reserve(static_cast<int>(totalPoints + *polygonCount));
     for (int count : pointCounts) {
         auto points = readPoints(parameters, count);
         if (!points)

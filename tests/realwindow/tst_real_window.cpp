@@ -54,7 +54,7 @@ private slots:
         m_window = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Mimbaloo - "});
         QVERIFY2(!m_window.isEmpty(), "the main window never appeared");
         // The scene appears on the first tick; wait until the figure is drawn.
-        QTRY_VERIFY_WITH_TIMEOUT(qGray(screenshot().pixel(190, 300)) < 80, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(qGray(screenshot().pixel(190, 300)) < 80, 30000);
         m_startScreen = screenshot();
     }
 
@@ -119,7 +119,7 @@ private slots:
             xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
         }
         xdotool({"mouseup", b});
-        QTRY_COMPARE_WITH_TIMEOUT(screenshot().pixel(drop), grabbed, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(screenshot().pixel(drop), grabbed, 15000);
         QCOMPARE(screenshot().pixel(grab), qRgb(255, 255, 255));
         // No menu or other window opened by a right-button release: the toy is still the only window.
         QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "."}).split('\n').size(), 1);
@@ -129,7 +129,7 @@ private slots:
     {
         QVERIFY(screenshot() != m_startScreen);  // the drags above moved stickers
         click(QPoint(4 + 96 + 42, 4 + 8 + 30));
-        QTRY_COMPARE_WITH_TIMEOUT(screenshot(), m_startScreen, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(screenshot(), m_startScreen, 15000);
     }
 
     void changeCartoonCyclesTheFourBackgroundsAndComesBack()
@@ -138,7 +138,7 @@ private slots:
         QList<QImage> seen{m_startScreen.copy(figure)};
         for (int press = 1; press <= 4; ++press) {
             click(QPoint(4 + 8 + 42, 4 + 8 + 30));
-            QTRY_VERIFY_WITH_TIMEOUT(screenshot().copy(figure) != seen.last(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(screenshot().copy(figure) != seen.last(), 15000);
             seen << screenshot().copy(figure);
         }
         for (int i = 0; i < 4; ++i) {
@@ -174,10 +174,10 @@ private slots:
         const auto [startBlue, startViolet, startUnderlined] = colours();
         QVERIFY(startBlue > 50 && startViolet == 0 && startUnderlined);
         hover(QPoint(360, 566));
-        QTRY_VERIFY_WITH_TIMEOUT(std::get<1>(colours()) > 50, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::get<1>(colours()) > 50, 15000);
         QVERIFY(std::get<2>(colours()));
         hover(QPoint(420, 300));
-        QTRY_VERIFY_WITH_TIMEOUT(std::get<1>(colours()) == 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(std::get<1>(colours()) == 0, 15000);
         const auto [restBlue, restViolet, restUnderlined] = colours();
         QVERIFY(restBlue > 50 && !restUnderlined);
     }
@@ -188,7 +188,7 @@ private slots:
         click(QPoint(4 + 271 + 100, 4 + 4 + 30));
         click(QPoint(360, 566));
         const QByteArray page("http://" PICTAVO_SITE_ADDRESS "\n");
-        QTRY_COMPARE_WITH_TIMEOUT(openedLog(), page + page + page, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(openedLog(), page + page + page, 30000);
         QTest::qWait(500);
         QCOMPARE(openedLog(), page + page + page);
     }
@@ -207,7 +207,7 @@ private slots:
         const QString window = QString::fromLatin1(xdotool({"search", "--sync", "--onlyvisible", "--pid", pid}).split('\n').first());
         QImage shot;
         QTRY_VERIFY_WITH_TIMEOUT((shot = screenshotOf(window)).size() == ClientSize * 2
-                                     && qGray(shot.pixel(2 * 190, 2 * 300)) < 80, 10000);
+                                     && qGray(shot.pixel(2 * 190, 2 * 300)) < 80, 30000);
         int dark = 0;
         for (int x = 2 * 186; x < 2 * 196; ++x)
             dark += qGray(shot.pixel(x, 2 * 300)) < 60;

@@ -4,7 +4,6 @@
 #include "BannerControl.h"
 #include "ButtonCaption.h"
 #include "ErrorReporter.h"
-#include "PictureStore.h"
 #include "Unit2.h"
 #include "WebSite.h"
 
@@ -44,12 +43,6 @@ QPushButton *commandButton(const QString &caption, const QRect &geometry, QWidge
     return button;
 }
 
-void readPicture(PictureHolder &holder, const QString &key)
-{
-    if (const auto record = pictureStore().record(key))
-        holder.readData(*record);
-}
-
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<SceneTimer> timer) : m_timer(std::move(timer))
@@ -64,7 +57,7 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer) : m_timer(std::move(timer))
     for (int index = 0; index < 4; ++index) {
         m_backgrounds[static_cast<std::size_t>(index)] =
             std::make_unique<ImageControl>(QRect(36 * (index + 1), 224, 33, 29), ImageControl::Settings{});
-        readPicture(m_backgrounds[static_cast<std::size_t>(index)]->picture(), QStringLiteral("Form1.Image%1").arg(index + 1));
+        m_backgrounds[static_cast<std::size_t>(index)]->picture().readFromStore(QStringLiteral("Form1.Image%1").arg(index + 1));
     }
     buildToolbar();
 
@@ -89,7 +82,7 @@ void TForm1::buildToolbar()
     ScrollBox1->setPalette(palette);
 
     Image6 = new BannerControl(BannerBounds, ScrollBox1);
-    readPicture(Image6->picture(), QStringLiteral("Form1.Image6"));
+    Image6->picture().readFromStore(QStringLiteral("Form1.Image6"));
     Button1 = commandButton(QStringLiteral("Change cartoon"), QRect(8, 8, 85, 61), ScrollBox1);
     Button2 = commandButton(QStringLiteral("Clean Up"), QRect(96, 8, 85, 61), ScrollBox1);
     Button3 = commandButton(QStringLiteral("More games"), QRect(184, 8, 85, 61), ScrollBox1);

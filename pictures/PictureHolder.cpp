@@ -1,6 +1,7 @@
 // Reading and assigning pictures; both end by notifying the owning control.
 #include "PictureHolder.h"
 
+#include "PictureStore.h"
 #include "StoredPictureRecord.h"
 
 namespace pictavo {
@@ -8,6 +9,12 @@ namespace pictavo {
 void PictureHolder::readData(QByteArrayView record)
 {
     install(readStoredPicture(record));
+}
+
+void PictureHolder::readFromStore(const QString &key)
+{
+    if (const auto record = pictureStore().record(key))
+        readData(*record);
 }
 
 void PictureHolder::assign(const Picture *source)

@@ -4,6 +4,7 @@
 #include "Picture.h"
 
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@ public:
     // Replaces the picture with the one read from a stored record. On failure the error goes to the caller
     // and the holder keeps its picture.
     void readData(QByteArrayView record);
+
+    // Reads the record the current picture store holds under the catalogue key. A key the program carries no
+    // picture for leaves the holder as it is, so its control stays empty at its stored size.
+    void readFromStore(const QString &key);
 
     // Assignment: the holder takes a picture sharing the source's data; the source keeps its own.
     // A null source leaves the holder without a picture.

@@ -3,6 +3,7 @@
 
 #include "JpegPicture.h"
 #include "LittleEndianReader.h"
+#include "LittleEndianWriter.h"
 #include "PictureError.h"
 #include "VectorPicture.h"
 
@@ -60,9 +61,7 @@ QByteArray storedPictureRecord(std::string_view tag, QByteArrayView pictureBytes
     QByteArray record;
     record.append(static_cast<char>(tag.size()));
     record.append(tag.data(), static_cast<qsizetype>(tag.size()));
-    const auto length = static_cast<std::uint32_t>(pictureBytes.size() + (tag == VectorPictureTag ? 4 : 0));
-    for (int shift = 0; shift < 32; shift += 8)
-        record.append(static_cast<char>((length >> shift) & 0xFF));
+    appendUInt32(record, static_cast<std::uint32_t>(pictureBytes.size() + (tag == VectorPictureTag ? 4 : 0)));
     record.append(pictureBytes);
     return record;
 }

@@ -2,7 +2,6 @@
 #include "Unit2.h"
 
 #include "LinkLook.h"
-#include "PictureStore.h"
 #include "StickerLayout.h"
 #include "WebSite.h"
 
@@ -20,13 +19,6 @@ namespace {
 // The background's stored bounds; alignment replaces them with the whole scene as soon as it has a parent.
 const QRect StoredBackgroundBounds(0, 0, 830, 582);
 const QPoint LabelTopLeft(352, 560);
-
-void readPicture(PictureControl &control, const QString &key)
-{
-    // A picture the program does not carry leaves the control empty at its stored size.
-    if (const auto record = pictureStore().record(key))
-        control.picture().readData(*record);
-}
 
 std::optional<Qt::MouseButton> sceneButton(const QMouseEvent *event)
 {
@@ -61,12 +53,12 @@ TForm2::TForm2(QWidget *parent)
     EcranTImage = background.get();
     // Filling the scene wins over taking the picture's size, before anything is painted.
     background->onPictureChanged = [this](PictureControl &) { alignBackground(); };
-    readPicture(*background, QStringLiteral("Form2.EcranTImage"));
+    background->picture().readFromStore(QStringLiteral("Form2.EcranTImage"));
     m_controls.add(std::move(background));
 
     for (const StickerPlace &place : stickerPlaces()) {
         auto sticker = std::make_unique<PictureControl>(QRect(place.topLeft, place.size), ImageControl::Settings{true, false});
-        readPicture(*sticker, QStringLiteral("Form2.Image%1").arg(place.number));
+        sticker->picture().readFromStore(QStringLiteral("Form2.Image%1").arg(place.number));
         sticker->onMouseDown = [this](WindowlessControl &s, Qt::MouseButton b, QPoint p) { ObiectMouseDown(s, b, p); };
         sticker->onMouseMove = [this](WindowlessControl &s, QPoint p) { ObiectMouseMove(s, p); };
         sticker->onMouseUp = [this](WindowlessControl &s, Qt::MouseButton b, QPoint p) { ObiectMouseUp(s, b, p); };

@@ -2,6 +2,8 @@
 // are only customary for the 256-pixel size, which the toy does not have.
 #include "IconFileWriter.h"
 
+#include "LittleEndianWriter.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,23 +18,6 @@ constexpr int DirectoryEntrySize = 16;
 constexpr int BitmapHeaderSize = 40;
 constexpr std::uint16_t IconResourceType = 1;
 constexpr std::uint16_t BitsPerPixel = 32;
-
-void appendByte(QByteArray &out, std::uint32_t value)
-{
-    out.append(static_cast<char>(value & 0xFF));
-}
-
-void appendUInt16(QByteArray &out, std::uint16_t value)
-{
-    appendByte(out, value);
-    appendByte(out, value >> 8);
-}
-
-void appendUInt32(QByteArray &out, std::uint32_t value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        appendByte(out, value >> shift);
-}
 
 // Mask rows are padded to whole 32-bit words.
 int maskRowBytes(int width)
@@ -59,10 +44,10 @@ QByteArray bitmapBytes(const QImage &image)
     for (int y = height - 1; y >= 0; --y) {
         const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            appendByte(out, static_cast<std::uint32_t>(qBlue(row[x])));
-            appendByte(out, static_cast<std::uint32_t>(qGreen(row[x])));
-            appendByte(out, static_cast<std::uint32_t>(qRed(row[x])));
-            appendByte(out, static_cast<std::uint32_t>(qAlpha(row[x])));
+            appendUInt8(out, static_cast<std::uint32_t>(qBlue(row[x])));
+            appendUInt8(out, static_cast<std::uint32_t>(qGreen(row[x])));
+            appendUInt8(out, static_cast<std::uint32_t>(qRed(row[x])));
+            appendUInt8(out, static_cast<std::uint32_t>(qAlpha(row[x])));
         }
     }
     // Readers that ignore the alpha channel still see the transparent pixels through the mask.
@@ -108,10 +93,10 @@ QByteArray iconFileBytes(const QList<QImage> &images)
     auto offset = static_cast<std::uint32_t>(DirectoryHeaderSize + DirectoryEntrySize * images.size());
     for (qsizetype index = 0; index < images.size(); ++index) {
         // A side of 256 does not fit the byte and is written as 0, which is how the format says 256.
-        appendByte(out, static_cast<std::uint32_t>(images[index].width()));
-        appendByte(out, static_cast<std::uint32_t>(images[index].height()));
-        appendByte(out, 0); // no palette
-        appendByte(out, 0); // reserved
+        appendUInt8(out, static_cast<std::uint32_t>(images[index].width()));
+        appendUInt8(out, static_cast<std::uint32_t>(images[index].height()));
+        appendUInt8(out, 0); // no palette
+        appendUInt8(out, 0); // reserved
         appendUInt16(out, 1); // planes
         appendUInt16(out, BitsPerPixel);
         appendUInt32(out, static_cast<std::uint32_t>(bitmaps[index].size()));

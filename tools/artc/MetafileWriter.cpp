@@ -1,6 +1,8 @@
 // Keeps the object table and the fill mode as a player will see them, and lays out the bytes little-endian.
 #include "MetafileWriter.h"
 
+#include "LittleEndianWriter.h"
+
 #include <algorithm>
 
 namespace pictavo::artwork {
@@ -18,18 +20,6 @@ constexpr quint16 SolidPen = 0;
 constexpr quint16 SolidBrush = 0;
 constexpr quint16 Alternate = 1;
 constexpr quint16 Winding = 2;
-
-void appendU16(QByteArray &bytes, quint16 value)
-{
-    bytes.append(char(value & 0xFF));
-    bytes.append(char(value >> 8));
-}
-
-void appendU32(QByteArray &bytes, quint32 value)
-{
-    appendU16(bytes, quint16(value & 0xFFFF));
-    appendU16(bytes, quint16(value >> 16));
-}
 
 // Points are stored as signed 16-bit words.
 quint16 word(int coordinate)
@@ -96,32 +86,32 @@ QByteArray MetafileWriter::bytes() const
 
     QByteArray bytes;
     bytes.reserve(22 + 2 * qsizetype(totalWords));
-    appendU32(bytes, PlaceableKey);
-    appendU16(bytes, 0);  // HWmf
-    appendU16(bytes, 0);  // Box.Left
-    appendU16(bytes, 0);  // Box.Top
-    appendU16(bytes, word(box_.width()));
-    appendU16(bytes, word(box_.height()));
-    appendU16(bytes, UnitsPerInch);
-    appendU32(bytes, 0);  // Reserved
+    appendUInt32(bytes, PlaceableKey);
+    appendUInt16(bytes, 0);  // HWmf
+    appendUInt16(bytes, 0);  // Box.Left
+    appendUInt16(bytes, 0);  // Box.Top
+    appendUInt16(bytes, word(box_.width()));
+    appendUInt16(bytes, word(box_.height()));
+    appendUInt16(bytes, UnitsPerInch);
+    appendUInt32(bytes, 0);  // Reserved
     quint16 checksum = 0;
     for (qsizetype offset = 0; offset < bytes.size(); offset += 2)
         checksum ^= quint16(quint8(bytes[offset]) | quint8(bytes[offset + 1]) << 8);
-    appendU16(bytes, checksum);
+    appendUInt16(bytes, checksum);
 
-    appendU16(bytes, MetafileInMemory);
-    appendU16(bytes, MetaHeaderWords);
-    appendU16(bytes, MetafileVersion);
-    appendU32(bytes, totalWords);
-    appendU16(bytes, quint16(mostObjectsAlive_));
-    appendU32(bytes, largestRecord);
-    appendU16(bytes, 0);  // NumberOfMembers
+    appendUInt16(bytes, MetafileInMemory);
+    appendUInt16(bytes, MetaHeaderWords);
+    appendUInt16(bytes, MetafileVersion);
+    appendUInt32(bytes, totalWords);
+    appendUInt16(bytes, quint16(mostObjectsAlive_));
+    appendUInt32(bytes, largestRecord);
+    appendUInt16(bytes, 0);  // NumberOfMembers
 
     for (const MetafileRecord &record : records) {
-        appendU32(bytes, record.sizeInWords());
-        appendU16(bytes, quint16(record.function));
+        appendUInt32(bytes, record.sizeInWords());
+        appendUInt16(bytes, quint16(record.function));
         for (const quint16 parameter : record.parameters)
-            appendU16(bytes, parameter);
+            appendUInt16(bytes, parameter);
     }
     return bytes;
 }

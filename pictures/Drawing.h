@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPainterPath>
+#include <QPointF>
 #include <QRectF>
 #include <QRgb>
 
@@ -11,11 +12,17 @@ namespace pictavo {
 
 struct FilledShape
 {
-    // Contours in unit coordinates: the window in force when the shape was drawn maps onto 0..1 on both axes,
-    // so the player only scales to the destination. The path's fill rule is the poly-fill mode of the record.
-    QPainterPath path;
+    // Closed contours in unit coordinates: the window in force when the shape was drawn maps onto 0..1 on both
+    // axes, so the player only scales to the destination. The points of all contours lie one after another;
+    // contourEnds holds, per contour, the index one past its last point.
+    std::vector<QPointF> points;
+    std::vector<int> contourEnds;
+    Qt::FillRule fillRule = Qt::OddEvenFill;
     QRgb colour = 0;
     QRectF bounds;
+
+    // The same contours as a Qt path, for paint devices our own filler does not write to.
+    QPainterPath path() const;
 };
 
 struct Drawing

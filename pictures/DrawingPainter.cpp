@@ -1,29 +1,60 @@
 // Replays a display list with antialiased edges at the painter's own resolution.
 #include "DrawingPainter.h"
 
-#include <QPainter>
+#include "ScanlineFiller.h"
 
-#include <optional>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
 
 namespace pictavo {
 
 namespace {
 
-// The part of the unit square whose shapes can touch a pixel the painter may still change, or nothing when the
-// painter is not clipped. A drag repaints a small area, and most shapes of the pictures under it lie outside;
-// testing their stored bounds here is cheaper than handing each to the paint engine to find the same. One
-// device pixel to spare keeps every antialiased edge.
-std::optional<QRectF> visibleUnitArea(const QPainter &painter)
+// The image our own filler may write into for this painter: a raster engine on a 32-bit premultiplied or opaque
+// image, laying colours over what is there, with no rotation or shear. Anything else (a printer, a recording, an
+// unusual pixel format or composition) is left to the painter.
+QImage *directTarget(QPainter &painter)
 {
-    if (!painter.hasClipping())
-        return std::nullopt;
-    const QTransform toDevice = painter.deviceTransform();
-    bool invertible = false;
-    const QTransform fromDevice = toDevice.inverted(&invertible);
-    if (!invertible)
-        return std::nullopt;
-    const QRectF clip = toDevice.mapRect(painter.clipBoundingRect()).adjusted(-1, -1, 1, 1);
-    return fromDevice.mapRect(clip);
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.deviceTransform().type() > QTransform::TxScale)
+        return nullptr;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+}
+
+// Where the painter may change pixels, in the image's pixels: the clip the paint system set (a widget's dirty
+// area) and the painter's own.
+QRegion pixelClip(const QPainter &painter, const QImage &image)
+{
+    QRegion clip(image.rect());
+    const QRegion systemClip = painter.paintEngine()->systemClip();
+    if (!systemClip.isEmpty())
+        clip &= systemClip;
+    if (painter.hasClipping())
+        clip &= painter.deviceTransform().map(painter.clipRegion());
+    return clip;
+}
+
+QRgb premultipliedColour(QRgb colour, qreal opacity)
+{
+    return qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), qRound(qAlpha(colour) * opacity)));
+}
+
+void paintWithPainter(const Drawing &drawing, QPainter &painter, const QTransform &unitToLogical)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setTransform(unitToLogical, true);
+    for (const FilledShape &shape : drawing.shapes)
+        painter.fillPath(shape.path(), QColor::fromRgb(shape.colour));
+    painter.restore();
 }
 
 } // namespace
@@ -32,17 +63,16 @@ void paintDrawing(const Drawing &drawing, QPainter &painter, const QRectF &desti
 {
     if (destination.isEmpty())
         return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.translate(destination.topLeft());
-    painter.scale(destination.width(), destination.height());
-    const std::optional<QRectF> visible = visibleUnitArea(painter);
-    for (const FilledShape &shape : drawing.shapes) {
-        if (!visible || shape.bounds.intersects(*visible))
-            painter.fillPath(shape.path, QColor::fromRgb(shape.colour));
+    const QTransform unitToLogical(destination.width(), 0, 0, destination.height(), destination.x(), destination.y());
+    QImage *image = directTarget(painter);
+    if (!image) {
+        paintWithPainter(drawing, painter, unitToLogical);
+        return;
     }
-    painter.restore();
+    ScanlineFiller filler(*image, pixelClip(painter, *image));
+    const QTransform unitToPixels = unitToLogical * painter.deviceTransform();
+    for (const FilledShape &shape : drawing.shapes)
+        filler.fill(shape, unitToPixels, premultipliedColour(shape.colour | 0xff000000u, painter.opacity()));
 }
 
 } // namespace pictavo

@@ -1,6 +1,7 @@
 // The record subset of the toy's vector pictures, one small function per record kind.
 #include "MetafileRecordPlayer.h"
 
+#include <algorithm>
 #include <array>
 
 namespace pictavo {
@@ -153,29 +154,33 @@ bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
     return true;
 }
 
-std::optional<QPolygonF> MetafileRecordPlayer::readPoints(LittleEndianReader &parameters, int count) const
+bool MetafileRecordPlayer::readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const
 {
     if (parameters.remaining() < qsizetype{count} * 4)
-        return std::nullopt;
-    QPolygonF points;
-    points.reserve(count);
+        return false;
     for (int i = 0; i < count; ++i) {
         const auto x = *parameters.i16();
         const auto y = *parameters.i16();
-        points.append(QPointF((x - m_windowOrigin.x()) / m_windowExtent.width(),
-                              (y - m_windowOrigin.y()) / m_windowExtent.height()));
+        shape.points.emplace_back((x - m_windowOrigin.x()) / m_windowExtent.width(),
+                                  (y - m_windowOrigin.y()) / m_windowExtent.height());
     }
-    return points;
+    shape.contourEnds.push_back(static_cast<int>(shape.points.size()));
+    return true;
 }
 
-bool MetafileRecordPlayer::addShape(QPainterPath &&path)
+bool MetafileRecordPlayer::addShape(FilledShape &&shape)
 {
     // Shapes must be filled areas without outlines, drawn in the anisotropic mapping.
     if (!m_anisotropic || !m_brush || !m_pen || !m_pen->invisible)
         return false;
-    path.setFillRule(m_fillRule);
-    const QRectF bounds = path.boundingRect();
-    m_drawing.shapes.push_back({std::move(path), m_brush->colour, bounds});
+    shape.fillRule = m_fillRule;
+    shape.colour = m_brush->colour;
+    const auto [left, right] = std::minmax_element(shape.points.begin(), shape.points.end(),
+                                                   [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    const auto [top, bottom] = std::minmax_element(shape.points.begin(), shape.points.end(),
+                                                   [](QPointF a, QPointF b) { return a.y() < b.y(); });
+    shape.bounds = QRectF(QPointF(left->x(), top->y()), QPointF(right->x(), bottom->y()));
+    m_drawing.shapes.push_back(std::move(shape));
     return true;
 }
 
@@ -184,15 +189,11 @@ bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
     const auto count = parameters.i16();
     if (!count || *count <= 0)
         return false;
-    auto points = readPoints(parameters, *count);
-    if (!points)
+    FilledShape shape;
+    shape.points.reserve(*count);
+    if (!readContour(parameters, *count, shape))
         return false;
-    QPainterPath path;
-    // Room for every point and the closing line, so the path is not regrown point by point.
-    path.reserve(*count + 1);
-    path.addPolygon(*points);
-    path.closeSubpath();
-    return addShape(std::move(path));
+    return addShape(std::move(shape));
 }
 
 bool MetafileRecordPlayer::polyPolygon(LittleEndianReader &parameters)
@@ -213,16 +214,14 @@ bool MetafileRecordPlayer::polyPolygon(LittleEndianReader &parameters)
     // Only as much room as the record can fill: each point takes four bytes.
     if (parameters.remaining() < totalPoints * 4)
         return false;
-    QPainterPath path;
-    path.reserve(static_cast<int>(totalPoints + *polygonCount));
+    FilledShape shape;
+    shape.points.reserve(static_cast<std::size_t>(totalPoints));
+    shape.contourEnds.reserve(pointCounts.size());
     for (int count : pointCounts) {
-        auto points = readPoints(parameters, count);
-        if (!points)
+        if (!readContour(parameters, count, shape))
             return false;
-        path.addPolygon(*points);
-        path.closeSubpath();
     }
-    return addShape(std::move(path));
+    return addShape(std::move(shape));
 }
 
 } // namespace pictavo

@@ -43,8 +43,9 @@ private:
     bool polyPolygon(LittleEndianReader &parameters);
 
     bool storeObject(const GdiObject &object);
-    std::optional<QPolygonF> readPoints(LittleEndianReader &parameters, int count) const;
-    bool addShape(QPainterPath &&path);
+    // Appends one closed contour of count points to the shape.
+    bool readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const;
+    bool addShape(FilledShape &&shape);
 
     std::vector<std::optional<GdiObject>> m_objects;
     std::optional<GdiObject> m_pen;

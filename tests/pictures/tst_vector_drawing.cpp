@@ -1,12 +1,16 @@
 // Drawing a vector picture: its window fills the destination, each axis on its own, colours come out as stored,
-// fill rules decide holes, and every pixel without a shape keeps what lay beneath.
+// fill rules decide holes, every pixel without a shape keeps what lay beneath, and the painter's state (transform,
+// resolution, clips, opacity) is honoured the same whether the picture's own filler or Qt's draws it.
 #include "MetafileBuilder.h"
 #include "StoredPictureRecord.h"
 #include "VectorPicture.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace pictavo;
 using testsupport::MetafileBuilder;
@@ -20,7 +24,7 @@ std::unique_ptr<Picture> load(const MetafileBuilder &builder)
 
 QImage canvas(QSize size, QColor fill = Qt::transparent)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(fill);
     return image;
 }
@@ -40,6 +44,45 @@ MetafileBuilder squareRing(std::uint16_t fillMode)
     builder.standardOpening(100, 100).pens().polyFillMode(fillMode).solidBrush(0x0000FF00).select(2);
     builder.polyPolygon({{{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {{30, 30}, {70, 30}, {70, 70}, {30, 70}}});
     return builder.endOfFile();
+}
+
+// Slanted edges, a hole, overlapping colours: enough to show any misplaced or misclipped pixel.
+MetafileBuilder overlappingShapes()
+{
+    MetafileBuilder builder;
+    builder.standardOpening(100, 80).pens().polyFillMode(1).solidBrush(0x0030A0F0).select(2);
+    builder.polyPolygon({{{5, 5}, {95, 12}, {60, 75}, {8, 60}}, {{30, 25}, {60, 28}, {45, 50}}});
+    builder.solidBrush(0x002020C0).select(3).remove(2).polyFillMode(2);
+    builder.polygon({{50, 0}, {100, 40}, {70, 80}, {20, 45}});
+    return builder.endOfFile();
+}
+
+QImage stripedCanvas(QSize size, QImage::Format format)
+{
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, (x / 4 + y / 3) % 2 ? qRgb(240, 230, 210) : qRgb(20, 110, 60));
+    }
+    return image;
+}
+
+int largestChannelDifference(const QImage &first, const QImage &second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size())
+        return 255;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 } // namespace
@@ -138,7 +181,7 @@ private slots:
         MetafileBuilder builder;
         builder.standardOpening(40, 10).pens().solidBrush(0x000000FF).select(2);
         builder.polygon({{0, 0}, {1, 0}, {1, 10}, {0, 10}}).endOfFile();  // 1/40 of 20 px = half a pixel
-        QImage image(QSize(40, 20), QImage::Format_ARGB32);
+        QImage image(QSize(40, 20), QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
         image.fill(Qt::transparent);
         QPainter painter(&image);
@@ -146,6 +189,71 @@ private slots:
         painter.end();
         QCOMPARE(image.pixel(0, 10), qRgb(255, 0, 0));
         QCOMPARE(qAlpha(image.pixel(1, 10)), 0);
+    }
+
+    // The program's windows and pixmaps are 32-bit premultiplied images, which the picture fills itself; any
+    // other device is left to Qt's painter (here a non-premultiplied image). Both must agree under every state
+    // the painter can be in, up to the rounding of edge pixels.
+    void painterStateIsHonouredByEitherFiller_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<QRegion>("clip");
+        QTest::addColumn<QRegion>("systemClip");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<int>("composition");
+
+        const QTransform none;
+        const auto over = int(QPainter::CompositionMode_SourceOver);
+        QTest::newRow("plain") << 1.0 << none << QRegion() << QRegion() << 1.0 << over;
+        QTest::newRow("moved by a fraction") << 1.0 << QTransform::fromTranslate(3.3, 2.6) << QRegion() << QRegion()
+                                            << 1.0 << over;
+        QTest::newRow("scaled") << 1.0 << QTransform::fromScale(1.7, 0.8) << QRegion() << QRegion() << 1.0 << over;
+        QTest::newRow("mirrored") << 1.0 << QTransform(-1, 0, 0, 1, 110, 0) << QRegion() << QRegion() << 1.0 << over;
+        QTest::newRow("ratio 2") << 2.0 << none << QRegion() << QRegion() << 1.0 << over;
+        QTest::newRow("ratio 1.5, moved") << 1.5 << QTransform::fromTranslate(1.5, 4) << QRegion() << QRegion() << 1.0
+                                         << over;
+        QTest::newRow("clipped to two rectangles") << 1.0 << none << (QRegion(3, 4, 30, 50) | QRegion(50, 20, 40, 30))
+                                                  << QRegion() << 1.0 << over;
+        QTest::newRow("clipped at ratio 2") << 2.0 << QTransform::fromTranslate(2, 1) << QRegion(10, 10, 45, 40)
+                                           << QRegion() << 1.0 << over;
+        QTest::newRow("system clip") << 1.0 << none << QRegion() << (QRegion(0, 0, 40, 90) | QRegion(60, 30, 30, 30))
+                                    << 1.0 << over;
+        QTest::newRow("system clip and own clip") << 2.0 << none << QRegion(20, 0, 60, 35)
+                                                 << QRegion(30, 10, 100, 100) << 1.0 << over;
+        QTest::newRow("half opacity") << 1.0 << none << QRegion() << QRegion() << 0.5 << over;
+        QTest::newRow("rotated") << 1.0 << QTransform().translate(50, -10).rotate(30) << QRegion() << QRegion() << 1.0
+                                << over;
+        QTest::newRow("another composition") << 1.0 << none << QRegion() << QRegion() << 1.0
+                                            << int(QPainter::CompositionMode_Multiply);
+    }
+
+    void painterStateIsHonouredByEitherFiller()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QTransform, transform);
+        QFETCH(QRegion, clip);
+        QFETCH(QRegion, systemClip);
+        QFETCH(qreal, opacity);
+        QFETCH(int, composition);
+        const auto picture = load(overlappingShapes());
+        const auto drawnOn = [&](QImage::Format format) {
+            QImage image = stripedCanvas(QSize(110, 90) * ratio, format);
+            image.setDevicePixelRatio(ratio);
+            image.paintEngine()->setSystemClip(systemClip);
+            QPainter painter(&image);
+            painter.setTransform(transform);
+            if (!clip.isEmpty())
+                painter.setClipRegion(clip);
+            painter.setOpacity(opacity);
+            painter.setCompositionMode(QPainter::CompositionMode(composition));
+            picture->draw(painter, QRect(4, 3, 100, 80));
+            return image;
+        };
+        const QImage ours = drawnOn(QImage::Format_ARGB32_Premultiplied);
+        const QImage qts = drawnOn(QImage::Format_ARGB32);
+        QVERIFY(ours != stripedCanvas(ours.size(), ours.format()));
+        QCOMPARE_LE(largestChannelDifference(ours, qts), 6);
     }
 };
 

@@ -78,17 +78,34 @@ std::uint32_t blendedPixel(std::uint32_t pixel, int coverage, QRgb colour)
     return source + byteMul(pixel, 255 - qAlpha(source));
 }
 
+// The same for an opaque colour, in one step: the pixel moved towards the colour by coverage / 255.
+std::uint32_t mixedPixel(std::uint32_t pixel, int coverage, QRgb colour)
+{
+    const auto towards = std::uint32_t(coverage);
+    const std::uint32_t away = 255 - towards;
+    std::uint32_t redBlue = (colour & 0xff00ff) * towards + (pixel & 0xff00ff) * away;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    std::uint32_t alphaGreen = ((colour >> 8) & 0xff00ff) * towards + ((pixel >> 8) & 0xff00ff) * away;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return alphaGreen | redBlue;
+}
+
+// The pixel with the colour laid over it at the coverage level; the same result wherever the pixel lies in a
+// clip, so a picture repainted in parts matches one painted whole.
+std::uint32_t coveredPixel(std::uint32_t pixel, int coverage, QRgb colour)
+{
+    return qAlpha(colour) == 255 ? mixedPixel(pixel, coverage, colour) : blendedPixel(pixel, coverage, colour);
+}
+
 // Lays the colour at the coverage level over count pixels (none when count is not positive).
 void blendPixels(std::uint32_t *pixels, int count, int coverage, QRgb colour)
 {
-    const std::uint32_t source = coverage == 255 ? colour : byteMul(colour, std::uint32_t(coverage));
-    const std::uint32_t keep = 255 - qAlpha(source);
-    if (keep == 0) {
-        std::fill(pixels, pixels + std::max(count, 0), source);
+    if (coverage == 255 && qAlpha(colour) == 255) {
+        std::fill(pixels, pixels + std::max(count, 0), colour);
         return;
     }
     for (int i = 0; i < count; ++i)
-        pixels[i] = source + byteMul(pixels[i], keep);
+        pixels[i] = coveredPixel(pixels[i], coverage, colour);
 }
 
 } // namespace
@@ -271,75 +288,95 @@ void ScanlineFiller::addRowCrossing(int row, double xFrom, double xTo, double he
     const double firstArea = height * 0.5 * perPixel * (1 - firstFraction) * (1 - firstFraction);
     const double lastFraction = high - last + 1;
     const double lastArea = height * 0.5 * perPixel * lastFraction * lastFraction;
-    addAtEnd(first, firstArea, firstArea);
-    double placed = firstArea + lastArea;
-    if (last > first + 2) {
-        const double secondArea = height * perPixel * (1.5 - firstFraction) - firstArea;
-        addAtEnd(first + 1, secondArea, secondArea);
-        const double slice = height * perPixel;
-        for (int column = first + 2; column < last - 1; ++column)
-            add(column, slice, slice);
-        placed += secondArea + (last - first - 3) * slice;
-    }
-    addAtEnd(last - 1, height - placed, height - placed);
-    addAtEnd(last, lastArea, lastArea);
+    const auto spread = [&](const auto &addToEnd) {
+        addToEnd(first, firstArea, firstArea);
+        double placed = firstArea + lastArea;
+        if (last > first + 2) {
+            const double secondArea = height * perPixel * (1.5 - firstFraction) - firstArea;
+            addToEnd(first + 1, secondArea, secondArea);
+            const double slice = height * perPixel;
+            for (int column = first + 2; column < last - 1; ++column)
+                add(column, slice, slice);
+            placed += secondArea + (last - first - 3) * slice;
+        }
+        addToEnd(last - 1, height - placed, height - placed);
+        addToEnd(last, lastArea, lastArea);
+    };
+    if (first >= 0 && last <= lastCell)
+        spread(add);
+    else
+        spread(addAtEnd);
 }
 
 template<Qt::FillRule fillRule>
 void ScanlineFiller::sweep(QRgb colour)
 {
-    const bool opaque = qAlpha(colour) == 255;
+    static const Band nowhere{};
     auto band = m_bands.cbegin();
     for (int row = m_bandTop; row < m_bandBottom; ++row) {
         const int y = m_work.top() + row;
         while (band != m_bands.cend() && band->bottom <= y)
             ++band;
-        const Band *clip = band != m_bands.cend() && band->top <= y ? &*band : nullptr;
-        // Most rows are clipped to one stretch of pixels; those are drawn here directly, others via blendRun.
-        const bool oneInterval = clip && clip->intervals.size() == 1;
-        const int clipFrom = oneInterval ? std::max(clip->intervals.front().left - m_work.left(), 0) : 0;
-        const int clipTo = oneInterval ? std::min(clip->intervals.front().right - m_work.left(), m_work.width()) : 0;
-        std::uint32_t *pixels = m_pixels + static_cast<qsizetype>(y) * m_pixelsPerLine + m_work.left();
-        const auto blend = [&](int from, int to, int level) {
-            if (oneInterval) {
-                from = std::max(from, clipFrom);
-                to = std::min(to, clipTo);
-                if (level == 255 && opaque)
-                    std::fill(pixels + std::min(from, to), pixels + to, colour);
-                else
-                    blendPixels(pixels + from, to - from, level, colour);
-            } else if (clip) {
-                blendRun(*clip, y, from, std::min(to, m_work.width()), level, colour);
-            }
-        };
+        // Rows outside the clip still have their cells cleared.
+        const Band &clip = band != m_bands.cend() && band->top <= y ? *band : nowhere;
+        if (clip.intervals.size() != 1)
+            sweepRow<fillRule, false, false>(row, clip, colour);
+        else if (qAlpha(colour) == 255)
+            sweepRow<fillRule, true, true>(row, clip, colour);
+        else
+            sweepRow<fillRule, true, false>(row, clip, colour);
+    }
+}
 
-        Cell *cells = m_cells + static_cast<std::size_t>(row - m_bandTop) * m_cellsPerRow;
-        std::uint64_t *used = m_used + static_cast<std::size_t>(row - m_bandTop) * m_wordsPerRow;
-        float winding = 0;
-        int nextPixel = 0;
-        for (int word = 0; word < m_wordsPerRow; ++word) {
-            std::uint64_t bits = used[word];
-            used[word] = 0;
-            while (bits) {
-                const int column = word * 64 + std::countr_zero(bits);
-                bits &= bits - 1;
-                if (column > nextPixel) {
-                    if (const int level = coverageLevel<fillRule>(winding))
-                        blend(nextPixel, column, level);
-                }
-                const Cell cell = cells[column];
-                cells[column] = Cell{};
-                const int level = coverageLevel<fillRule>(winding + cell.area);
-                if (oneInterval) {
-                    // A blend at level 0 or 255 gives the right pixel too, so the level needs no test here.
-                    if (column >= clipFrom && column < clipTo)
-                        pixels[column] = blendedPixel(pixels[column], level, colour);
-                } else if (level != 0) {
-                    blend(column, column + 1, level);
-                }
-                winding += cell.cover;
-                nextPixel = column + 1;
+template<Qt::FillRule fillRule, bool oneInterval, bool opaque>
+void ScanlineFiller::sweepRow(int row, const Band &clip, QRgb colour)
+{
+    const int y = m_work.top() + row;
+    // With one stretch of the row to draw in, pixels are written here directly; otherwise through blendRun.
+    const int clipFrom = oneInterval ? std::max(clip.intervals.front().left - m_work.left(), 0) : 0;
+    const int clipTo = oneInterval ? std::min(clip.intervals.front().right - m_work.left(), m_work.width()) : 0;
+    std::uint32_t *pixels = m_pixels + static_cast<qsizetype>(y) * m_pixelsPerLine + m_work.left();
+    const auto blendRunOf = [&](int from, int to, int level) {
+        if constexpr (oneInterval) {
+            from = std::max(from, clipFrom);
+            to = std::min(to, clipTo);
+            if (opaque && level == 255)
+                std::fill(pixels + std::min(from, to), pixels + to, colour);
+            else
+                blendPixels(pixels + from, to - from, level, colour);
+        } else {
+            blendRun(clip, y, from, std::min(to, m_work.width()), level, colour);
+        }
+    };
+
+    Cell *cells = m_cells + static_cast<std::size_t>(row - m_bandTop) * m_cellsPerRow;
+    std::uint64_t *used = m_used + static_cast<std::size_t>(row - m_bandTop) * m_wordsPerRow;
+    float winding = 0;
+    int nextPixel = 0;
+    for (int word = 0; word < m_wordsPerRow; ++word) {
+        std::uint64_t bits = used[word];
+        used[word] = 0;
+        while (bits) {
+            const int column = word * 64 + std::countr_zero(bits);
+            bits &= bits - 1;
+            if (column > nextPixel) {
+                if (const int level = coverageLevel<fillRule>(winding))
+                    blendRunOf(nextPixel, column, level);
             }
+            const Cell cell = cells[column];
+            cells[column] = Cell{};
+            const int level = coverageLevel<fillRule>(winding + cell.area);
+            if constexpr (oneInterval) {
+                // A blend at level 0 or 255 gives the right pixel too, so the level needs no test here.
+                if (column >= clipFrom && column < clipTo) {
+                    pixels[column] = opaque ? mixedPixel(pixels[column], level, colour)
+                                            : blendedPixel(pixels[column], level, colour);
+                }
+            } else if (level != 0) {
+                blendRunOf(column, column + 1, level);
+            }
+            winding += cell.cover;
+            nextPixel = column + 1;
         }
     }
 }

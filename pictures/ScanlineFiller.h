@@ -54,6 +54,8 @@ private:
     // Turns the cells into pixels row by row and leaves them all zero.
     template<Qt::FillRule fillRule>
     void sweep(QRgb colour);
+    template<Qt::FillRule fillRule, bool oneInterval, bool opaque>
+    void sweepRow(int row, const Band &clip, QRgb colour);
     // Lays the colour at one coverage level over the pixels from..to (work area columns) of image row y, within
     // a clip of several intervals.
     void blendRun(const Band &clip, int y, int from, int to, int coverage, QRgb colour) const;

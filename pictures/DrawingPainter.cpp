@@ -17,7 +17,8 @@ namespace {
 QImage *directTarget(QPainter &painter)
 {
     QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+    if (!engine || engine->type() != QPaintEngine::Raster
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
         || painter.deviceTransform().type() > QTransform::TxScale)
         return nullptr;
     QPaintDevice *device = engine->paintDevice();

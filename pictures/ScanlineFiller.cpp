@@ -241,7 +241,8 @@ void ScanlineFiller::addEdgeInsideColumns(double x0, double y0, double x1, doubl
             cell.area += height * (1 - middle);
             cell.cover += height;
             const auto index = static_cast<unsigned>(column);
-            m_used[static_cast<std::size_t>(row - m_bandTop) * m_wordsPerRow + index / 64] |= std::uint64_t{1} << (index % 64);
+            m_used[static_cast<std::size_t>(row - m_bandTop) * m_wordsPerRow + index / 64] |=
+                std::uint64_t{1} << (index % 64);
         } else {
             addRowCrossing(row, x, nextX, height);
         }

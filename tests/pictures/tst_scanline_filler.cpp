@@ -1,6 +1,7 @@
 // The filler behind the vector pictures: each edge pixel covered in proportion to its area, holes by fill rule,
 // colours laid over what is there, nothing written outside the clip, and every shape as Qt's own antialiased
 // filler would draw it, give or take rounding at the edges.
+#include "PixelComparison.h"
 #include "ScanlineFiller.h"
 
 #include <QImage>
@@ -8,12 +9,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace pictavo;
+using testsupport::largestChannelDifference;
+using testsupport::stripedCanvas;
 
 namespace {
 
-// Qt samples edges at 1/256 of a pixel where the filler computes areas exactly; they part by a few levels at most.
+// Qt works in 1/256 of a pixel where the filler computes areas in floating point; they part by a few levels at most.
 constexpr int EdgeTolerance = 6;
 
 using Contours = QList<QPolygonF>;
@@ -33,17 +37,6 @@ FilledShape shapeOf(const Contours &contours, Qt::FillRule fillRule)
     return shape;
 }
 
-// A background that shows any pixel written by mistake: stripes of two colours.
-QImage striped(QSize size, QImage::Format format = QImage::Format_ARGB32_Premultiplied)
-{
-    QImage image(size, format);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, (x / 3 + y / 5) % 2 ? qRgb(250, 240, 200) : qRgb(30, 90, 160));
-    }
-    return image;
-}
-
 QImage filledByUs(QImage image, const FilledShape &shape, const QTransform &toPixels, QColor colour,
                   const QRegion &clip)
 {
@@ -61,23 +54,6 @@ QImage filledByQt(QImage image, const FilledShape &shape, const QTransform &toPi
     painter.setTransform(toPixels);
     painter.fillPath(shape.path(), colour);
     return image;
-}
-
-// The largest difference of any channel of any pixel.
-int largestDifference(const QImage &first, const QImage &second)
-{
-    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
-    int largest = a.size() == b.size() ? 0 : 255;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 QPolygonF star(QPointF centre, qreal radius)
@@ -165,11 +141,12 @@ private slots:
         QFETCH(QColor, colour);
         QFETCH(int, format);
         const FilledShape shape = shapeOf(contours, fillRule);
-        const QImage background = striped(QSize(40, 40), QImage::Format(format));
+        const QImage background = stripedCanvas(QSize(40, 40), QImage::Format(format));
         const QRegion whole(background.rect());
         const QImage ours = filledByUs(background, shape, toPixels, colour, whole);
         QCOMPARE(ours.format(), QImage::Format(format));
-        QCOMPARE_LE(largestDifference(ours, filledByQt(background, shape, toPixels, colour, whole)), EdgeTolerance);
+        const QImage qts = filledByQt(background, shape, toPixels, colour, whole);
+        QCOMPARE_LE(largestChannelDifference(ours, qts), EdgeTolerance);
     }
 
     // Inside a shape every pixel is the colour; a pixel it half covers gets half; outside, nothing changes.
@@ -203,13 +180,14 @@ private slots:
     {
         QFETCH(QRegion, clip);
         const FilledShape shape = shapeOf({star({20, 21}, 19), rectangle(-3.5, 17.5, 43.5, 24.5)}, Qt::OddEvenFill);
-        const QImage background = striped(QSize(40, 40));
+        const QImage background = stripedCanvas(QSize(40, 40));
         const QImage unclipped = filledByUs(background, shape, QTransform(), Qt::darkMagenta, background.rect());
         const QImage clipped = filledByUs(background, shape, QTransform(), Qt::darkMagenta, clip);
         for (int y = 0; y < background.height(); ++y) {
             for (int x = 0; x < background.width(); ++x) {
                 const QImage &expected = clip.contains(QPoint(x, y)) ? unclipped : background;
-                QVERIFY2(clipped.pixel(x, y) == expected.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(clipped.pixel(x, y) == expected.pixel(x, y),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
             }
         }
     }
@@ -219,9 +197,9 @@ private slots:
     {
         const FilledShape large = shapeOf({{{-30, 2}, {70, 9}, {5, 80}}}, Qt::WindingFill);
         const FilledShape small = shapeOf({star({12, 12}, 9)}, Qt::OddEvenFill);
-        const QImage background = striped(QSize(40, 40));
+        const QImage background = stripedCanvas(QSize(40, 40));
         const QImage alone = filledByUs(background, small, QTransform(), Qt::blue, background.rect());
-        QImage scratch = striped(QSize(90, 90));
+        QImage scratch = stripedCanvas(QSize(90, 90));
         filledByUs(scratch, large, QTransform(), Qt::red, QRegion(10, 10, 30, 30));
         filledByUs(scratch, large, QTransform(2, 0, 0, 2, 0, 0), Qt::red, scratch.rect());
         QCOMPARE(filledByUs(background, small, QTransform(), Qt::blue, background.rect()), alone);

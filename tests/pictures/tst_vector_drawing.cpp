@@ -2,6 +2,7 @@
 // fill rules decide holes, every pixel without a shape keeps what lay beneath, and the painter's state (transform,
 // resolution, clips, opacity) is honoured the same whether the picture's own filler or Qt's draws it.
 #include "MetafileBuilder.h"
+#include "PixelComparison.h"
 #include "StoredPictureRecord.h"
 #include "VectorPicture.h"
 
@@ -10,10 +11,10 @@
 #include <QPainter>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace pictavo;
 using testsupport::MetafileBuilder;
+using testsupport::largestChannelDifference;
+using testsupport::stripedCanvas;
 
 namespace {
 
@@ -55,34 +56,6 @@ MetafileBuilder overlappingShapes()
     builder.solidBrush(0x002020C0).select(3).remove(2).polyFillMode(2);
     builder.polygon({{50, 0}, {100, 40}, {70, 80}, {20, 45}});
     return builder.endOfFile();
-}
-
-QImage stripedCanvas(QSize size, QImage::Format format)
-{
-    QImage image(size, format);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x)
-            image.setPixel(x, y, (x / 4 + y / 3) % 2 ? qRgb(240, 230, 210) : qRgb(20, 110, 60));
-    }
-    return image;
-}
-
-int largestChannelDifference(const QImage &first, const QImage &second)
-{
-    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
-    if (a.size() != b.size())
-        return 255;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 } // namespace

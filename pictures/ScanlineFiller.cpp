@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 
 namespace pictavo {
 
@@ -224,6 +225,9 @@ void ScanlineFiller::addEdgeInsideColumns(double x0, double y0, double x1, doubl
         direction = -1;
     }
     const double dxdy = (x1 - x0) / (y1 - y0);
+    // Height per unit of width; infinite for a vertical edge, which never leaves its pixel.
+    const float heightPerWidth =
+        x0 == x1 ? std::numeric_limits<float>::infinity() : static_cast<float>((y1 - y0) / std::abs(x1 - x0));
     const int firstRow = y0 <= m_bandTop ? m_bandTop : floorOf(y0);
     const int endRow = y1 >= m_bandBottom ? m_bandBottom : ceilOf(y1);
     const int lastCell = m_cellsPerRow - 1;
@@ -233,16 +237,27 @@ void ScanlineFiller::addEdgeInsideColumns(double x0, double y0, double x1, doubl
         const double rowBottom = std::min(double(row + 1), y1);
         const double nextX = rowBottom == y1 ? x1 : x0 + (rowBottom - y0) * dxdy;
         const float height = static_cast<float>(rowBottom - rowTop) * direction;
-        // Most crossings stay within one pixel of the work area; those are added here, the rest by addRowCrossing.
-        const int column = floorOf(std::min(x, nextX));
-        if (column >= 0 && column < lastCell && std::max(x, nextX) <= column + 1) {
-            const auto middle = static_cast<float>(0.5 * (x + nextX) - column);
-            Cell &cell = m_cells[static_cast<std::size_t>(row - m_bandTop) * m_cellsPerRow + column];
-            cell.area += height * (1 - middle);
-            cell.cover += height;
+        // Most crossings stay within two neighbouring pixels of the work area; those are added here in one way
+        // whether they reach the second or not, the rest by addRowCrossing.
+        const double low = std::min(x, nextX);
+        const double high = std::max(x, nextX);
+        const int column = floorOf(low);
+        if (column >= 0 && column < lastCell && high <= column + 2) {
+            const double border = column + 1;
+            const float firstHeight = std::copysign(
+                std::min(static_cast<float>(border - low) * heightPerWidth, std::abs(height)), height);
+            const float secondHeight = height - firstHeight;
+            const auto firstMiddle = static_cast<float>(0.5 * (low + std::min(high, border)) - column);
+            const auto secondMiddle = static_cast<float>(0.5 * (std::max(high, border) - border));
+            Cell *cells = m_cells + static_cast<std::size_t>(row - m_bandTop) * m_cellsPerRow + column;
+            cells[0].area += firstHeight * (1 - firstMiddle);
+            cells[0].cover += firstHeight;
+            cells[1].area += secondHeight * (1 - secondMiddle);
+            cells[1].cover += secondHeight;
             const auto index = static_cast<unsigned>(column);
-            m_used[static_cast<std::size_t>(row - m_bandTop) * m_wordsPerRow + index / 64] |=
-                std::uint64_t{1} << (index % 64);
+            std::uint64_t *used = m_used + static_cast<std::size_t>(row - m_bandTop) * m_wordsPerRow;
+            used[index / 64] |= std::uint64_t{1} << (index % 64);
+            used[(index + 1) / 64] |= std::uint64_t{secondHeight != 0} << ((index + 1) % 64);
         } else {
             addRowCrossing(row, x, nextX, height);
         }

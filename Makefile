@@ -47,9 +47,10 @@ package: deps build
 screenshot: deps build
 	./scripts/screenshot build/default/app/pictavo docs/screenshot.png
 
-# The benchmarks on the offscreen platform, five repetitions each, reported as one table of targets.
+# The benchmarks on the offscreen platform, reported as one table of targets. Their repetitions run in a random
+# order, so that a machine that speeds up or slows down meanwhile weighs on every figure alike.
 bench: deps build
-	./build/default/bench/pictavo-bench --benchmark_repetitions=5
+	./build/default/bench/pictavo-bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 
 clean:
 	rm -rf build

@@ -63,7 +63,7 @@ int coverageLevel(float winding)
 {
     float inside = std::abs(winding);
     if constexpr (fillRule == Qt::OddEvenFill) {
-        inside -= 2.0f * static_cast<float>(floorOf(inside * 0.5f));
+        inside -= 2.0f * static_cast<float>(static_cast<int>(inside * 0.5f));
         if (inside > 1.0f)
             inside = 2.0f - inside;
     } else {

@@ -72,6 +72,16 @@ int coverageLevel(float winding)
     return static_cast<int>(inside * 255.0f + 0.5f);
 }
 
+// Runs of opaque pixels are most of what a picture writes; where the processor has 256-bit stores, they are used.
+#if defined(__x86_64__) && defined(__ELF__) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target_clones("avx2", "default")))
+#endif
+void fillPixels(std::uint32_t *pixels, int count, std::uint32_t colour)
+{
+    for (int i = 0; i < count; ++i)
+        pixels[i] = colour;
+}
+
 // One pixel with the colour laid over it at the coverage level.
 std::uint32_t blendedPixel(std::uint32_t pixel, int coverage, QRgb colour)
 {
@@ -102,7 +112,7 @@ std::uint32_t coveredPixel(std::uint32_t pixel, int coverage, QRgb colour)
 void blendPixels(std::uint32_t *pixels, int count, int coverage, QRgb colour)
 {
     if (coverage == 255 && qAlpha(colour) == 255) {
-        std::fill(pixels, pixels + std::max(count, 0), colour);
+        fillPixels(pixels, count, colour);
         return;
     }
     for (int i = 0; i < count; ++i)
@@ -357,7 +367,7 @@ void ScanlineFiller::sweepRow(int row, const Band &clip, QRgb colour)
             from = std::max(from, clipFrom);
             to = std::min(to, clipTo);
             if (opaque && level == 255)
-                std::fill(pixels + std::min(from, to), pixels + to, colour);
+                fillPixels(pixels + from, to - from, colour);
             else
                 blendPixels(pixels + from, to - from, level, colour);
         } else {

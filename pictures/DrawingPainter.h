@@ -1,4 +1,4 @@
-// The only code that turns a prepared vector drawing into pixels.
+// Turns a prepared vector drawing into pixels: our own filler where it can write to them, Qt's painter elsewhere.
 #pragma once
 
 #include "Drawing.h"

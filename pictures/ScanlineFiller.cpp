@@ -138,6 +138,10 @@ ScanlineFiller::ScanlineFiller(QImage &image, const QRegion &clip)
 void ScanlineFiller::fill(const FilledShape &shape, const QTransform &toPixels, QRgb premultipliedColour)
 {
     const QRectF bounds = toPixels.mapRect(shape.bounds);
+    // Every point lies within the bounds, so finite bounds mean finite points.
+    if (!std::isfinite(bounds.left()) || !std::isfinite(bounds.right()) || !std::isfinite(bounds.top())
+        || !std::isfinite(bounds.bottom()))
+        return;
     const double left = std::max(std::floor(bounds.left()), double(m_clipBounds.left()));
     const double top = std::max(std::floor(bounds.top()), double(m_clipBounds.top()));
     const double right = std::min(std::ceil(bounds.right()), double(m_clipBounds.right() + 1));
@@ -170,14 +174,17 @@ void ScanlineFiller::fill(const FilledShape &shape, const QTransform &toPixels, 
     for (m_bandTop = 0; m_bandTop < m_work.height(); m_bandTop += rowsPerBand) {
         m_bandBottom = std::min(m_bandTop + rowsPerBand, m_work.height());
         std::size_t begin = 0;
-        for (const int end : shape.contourEnds) {
-            QPointF from = points[static_cast<std::size_t>(end) - 1];
-            for (std::size_t i = begin; i < static_cast<std::size_t>(end); ++i) {
+        for (const int contourEnd : shape.contourEnds) {
+            const auto end = std::min(static_cast<std::size_t>(std::max(contourEnd, 0)), points.size());
+            if (end <= begin)
+                continue;
+            QPointF from = points[end - 1];
+            for (std::size_t i = begin; i < end; ++i) {
                 const QPointF to = points[i];
                 addEdge(from.x(), from.y(), to.x(), to.y());
                 from = to;
             }
-            begin = static_cast<std::size_t>(end);
+            begin = end;
         }
         if (shape.fillRule == Qt::OddEvenFill)
             sweep<Qt::OddEvenFill>(premultipliedColour);

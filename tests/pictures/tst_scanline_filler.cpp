@@ -192,6 +192,27 @@ private slots:
         }
     }
 
+    // Shapes no reader would make, and transforms no window uses, leave the image as it was.
+    void drawsNothingForDegenerateInput_data()
+    {
+        QTest::addColumn<Contours>("contours");
+        QTest::addColumn<QTransform>("toPixels");
+        QTest::newRow("scaled past the largest number") << Contours{rectangle(-2, -2, 2, 2)}
+                                                       << QTransform(1e308, 0, 0, 1e308, 20, 20);
+        QTest::newRow("no area") << Contours{{{3, 3}, {30, 30}, {12, 12}}} << QTransform();
+        QTest::newRow("no contours") << Contours{} << QTransform();
+    }
+
+    void drawsNothingForDegenerateInput()
+    {
+        QFETCH(Contours, contours);
+        QFETCH(QTransform, toPixels);
+        const QImage background = stripedCanvas(QSize(40, 40));
+        const QImage filled = filledByUs(background, shapeOf(contours, Qt::WindingFill), toPixels, Qt::red,
+                                         background.rect());
+        QCOMPARE(filled, background);
+    }
+
     // The working memory is shared between fills; whatever one fill leaves must not show in the next.
     void everyFillStartsAfresh()
     {

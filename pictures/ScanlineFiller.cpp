@@ -34,14 +34,19 @@ Scratch &threadScratch()
     return scratch;
 }
 
-// Each byte of a premultiplied pixel times alpha / 255, rounded, two channels at a time.
-std::uint32_t byteMul(std::uint32_t pixel, std::uint32_t alpha)
+// Sums of byte products held two channels at a time (red and blue, alpha and green, each in 16 bits), divided by
+// 255 with rounding and packed back into one pixel.
+std::uint32_t dividedBy255(std::uint32_t redBlue, std::uint32_t alphaGreen)
 {
-    std::uint32_t redBlue = (pixel & 0xff00ff) * alpha;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    std::uint32_t alphaGreen = ((pixel >> 8) & 0xff00ff) * alpha;
     alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return alphaGreen | redBlue;
+}
+
+// Each byte of a premultiplied pixel times alpha / 255, rounded.
+std::uint32_t byteMul(std::uint32_t pixel, std::uint32_t alpha)
+{
+    return dividedBy255((pixel & 0xff00ff) * alpha, ((pixel >> 8) & 0xff00ff) * alpha);
 }
 
 // Rounding down or up for numbers no lower than -2, as the edge positions inside the work area are; plain
@@ -94,11 +99,8 @@ std::uint32_t mixedPixel(std::uint32_t pixel, int coverage, QRgb colour)
 {
     const auto towards = std::uint32_t(coverage);
     const std::uint32_t away = 255 - towards;
-    std::uint32_t redBlue = (colour & 0xff00ff) * towards + (pixel & 0xff00ff) * away;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    std::uint32_t alphaGreen = ((colour >> 8) & 0xff00ff) * towards + ((pixel >> 8) & 0xff00ff) * away;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return alphaGreen | redBlue;
+    return dividedBy255((colour & 0xff00ff) * towards + (pixel & 0xff00ff) * away,
+                        ((colour >> 8) & 0xff00ff) * towards + ((pixel >> 8) & 0xff00ff) * away);
 }
 
 // The pixel with the colour laid over it at the coverage level; the same result wherever the pixel lies in a
@@ -345,6 +347,7 @@ template<Qt::FillRule fillRule>
 void ScanlineFiller::sweep(QRgb colour)
 {
     static const Band nowhere{};
+    const bool opaque = qAlpha(colour) == 255;
     auto band = m_bands.cbegin();
     for (int row = m_bandTop; row < m_bandBottom; ++row) {
         const int y = m_work.top() + row;
@@ -354,7 +357,7 @@ void ScanlineFiller::sweep(QRgb colour)
         const Band &clip = band != m_bands.cend() && band->top <= y ? *band : nowhere;
         if (clip.intervals.size() != 1)
             sweepRow<fillRule, false, false>(row, clip, colour);
-        else if (qAlpha(colour) == 255)
+        else if (opaque)
             sweepRow<fillRule, true, true>(row, clip, colour);
         else
             sweepRow<fillRule, true, false>(row, clip, colour);

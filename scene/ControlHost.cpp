@@ -40,21 +40,25 @@ WindowlessControl *ControlHost::target(QPoint point) const
 
 void ControlHost::mousePress(Qt::MouseButton button, QPoint point)
 {
+    press(button, point, true);
+}
+
+void ControlHost::mouseDoubleClick(Qt::MouseButton button, QPoint point)
+{
+    press(button, point, false);
+}
+
+void ControlHost::press(Qt::MouseButton button, QPoint point, bool mayClick)
+{
     WindowlessControl *control = target(point);
     if (!control)
         return;
     if (button == Qt::LeftButton) {
         setCapture(control);
-        m_leftPressed = control;
+        m_leftPressed = mayClick ? control : nullptr;
     }
     if (control->onMouseDown)
         control->onMouseDown(*control, button, point - control->geometry().topLeft());
-}
-
-void ControlHost::mouseDoubleClick(Qt::MouseButton button)
-{
-    if (button == Qt::LeftButton)
-        m_leftPressed = nullptr;
 }
 
 void ControlHost::mouseMove(QPoint point)

@@ -33,9 +33,9 @@ public:
 
     // Mouse input in the parent's coordinates.
     void mousePress(Qt::MouseButton button, QPoint point);
-    // Follows the second press of a double click, which arrived as a press like the first: that press can no
-    // longer become a click.
-    void mouseDoubleClick(Qt::MouseButton button);
+    // The second press of a double click, which the window system delivers instead of a press: it is routed
+    // and captured like a press, but its release is no click.
+    void mouseDoubleClick(Qt::MouseButton button, QPoint point);
     void mouseMove(QPoint point);
     void mouseRelease(Qt::MouseButton button, QPoint point);
     // The pointer left the parent's window.
@@ -54,6 +54,7 @@ private:
     void releaseCapture(WindowlessControl *control);
     // A control going away: it holds nothing any more.
     void forget(WindowlessControl *control);
+    void press(Qt::MouseButton button, QPoint point, bool mayClick);
     WindowlessControl *target(QPoint point) const;
     void trackPointer(WindowlessControl *underPointer);
 

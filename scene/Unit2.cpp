@@ -169,12 +169,18 @@ void TForm2::mousePressEvent(QMouseEvent *event)
 
 void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    // Qt delivers the second press of a double click as this event instead of a press.
+    const QPoint position = event->position().toPoint();
     if (const auto button = sceneButton(event))
-        m_controls.mouseDoubleClick(*button);
+        m_controls.mouseDoubleClick(*button, position);
+    updateCursor(position);
 }
 
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
+    // A drag with no button held any more: its release went elsewhere while the window was away.
+    if (Dragging && !(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+        endDragWithoutRelease();
     const QPoint position = event->position().toPoint();
     m_controls.mouseMove(position);
     updateCursor(position);
@@ -193,14 +199,25 @@ void TForm2::leaveEvent(QEvent *)
     m_controls.mouseLeaveWindow();
 }
 
-void TForm2::changeEvent(QEvent *event)
+bool TForm2::event(QEvent *event)
 {
-    // Another window took over input: no release will reach the sticker, so the drag ends here.
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        Dragging = false;
-        m_controls.captureLost();
-    }
-    QWidget::changeEvent(event);
+    // Qt tells every widget of a window, not only the window itself, that it lost the keyboard and mouse.
+    if (event->type() == QEvent::WindowDeactivate)
+        endDragWithoutRelease();
+    return QWidget::event(event);
+}
+
+void TForm2::hideEvent(QHideEvent *event)
+{
+    endDragWithoutRelease();
+    QWidget::hideEvent(event);
+}
+
+void TForm2::endDragWithoutRelease()
+{
+    // No release will reach the sticker: it stays where it was last drawn and the capture is gone.
+    Dragging = false;
+    m_controls.captureLost();
 }
 
 void TForm2::updateCursor(QPoint position)

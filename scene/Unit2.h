@@ -46,9 +46,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    // The window system took the mouse away (the window was hidden, minimised or lost the input) while a
+    // button was held.
+    void endDragWithoutRelease();
     void alignBackground();
     void updateCursor(QPoint position);
 

@@ -54,7 +54,7 @@ QPoint pointNamed(const QString &text)
     return QPoint(xy.at(0).toInt(), xy.at(1).toInt());
 }
 
-// Plays "press L 1,1", "double L", "move 2,2", "release L 2,2", "leave", "lost" against the host.
+// Plays "press L 1,1", "double L 1,1", "move 2,2", "release L 2,2", "leave", "lost" against the host.
 void play(ControlHost &host, const QStringList &events)
 {
     for (const QString &event : events) {
@@ -63,7 +63,7 @@ void play(ControlHost &host, const QStringList &events)
         if (verb == QLatin1String("press"))
             host.mousePress(buttonNamed(parts.at(1)), pointNamed(parts.at(2)));
         else if (verb == QLatin1String("double"))
-            host.mouseDoubleClick(buttonNamed(parts.at(1)));
+            host.mouseDoubleClick(buttonNamed(parts.at(1)), pointNamed(parts.at(2)));
         else if (verb == QLatin1String("release"))
             host.mouseRelease(buttonNamed(parts.at(1)), pointNamed(parts.at(2)));
         else if (verb == QLatin1String("move"))
@@ -112,9 +112,16 @@ private slots:
         QTest::newRow("released outside: no click")
             << QStringList{"press L 31,1", "release L 50,50"}
             << QStringList{"C down L 1,1", "C up L"};
+        // Double clicks in the order Qt delivers them: the second press comes as a double click alone.
         QTest::newRow("a double click clicks once")
-            << QStringList{"press L 31,1", "release L 31,1", "press L 31,1", "double L", "release L 31,1"}
+            << QStringList{"press L 31,1", "release L 31,1", "double L 31,1", "release L 31,1"}
             << QStringList{"C down L 1,1", "C up L", "C click", "C down L 1,1", "C up L"};
+        QTest::newRow("the second press of a double click captures like a press")
+            << QStringList{"press L 1,1", "release L 1,1", "double L 2,2", "move 33,3", "release L 33,3"}
+            << QStringList{"A down L 1,1", "A up L", "A click", "A down L 2,2", "A move 33,3", "A up L"};
+        QTest::newRow("a right double click is two right presses, no capture")
+            << QStringList{"press R 1,1", "release R 1,1", "double R 2,2", "move 33,3"}
+            << QStringList{"A down R 1,1", "A up R", "A down R 2,2", "C enter", "C move 3,3"};
         QTest::newRow("right and middle never click")
             << QStringList{"press R 31,1", "release R 31,1", "press M 31,1", "release M 31,1"}
             << QStringList{"C down R 1,1", "C up R", "C down M 1,1", "C up M"};

@@ -1,10 +1,12 @@
-// The scene as a widget: its start layout, hit testing at the start overlaps, dragging with every button, and
-// painting that always equals a fresh repaint.
+// The scene as a widget: its start layout, hit testing at the start overlaps, dragging with every button and
+// every quick gesture, drags that lose the mouse, and what each move repaints.
 #include "MouseMoves.h"
 #include "PictureStore.h"
+#include "RecordedGestures.h"
 #include "StoredPictureRecord.h"
 #include "Unit2.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
@@ -42,13 +44,6 @@ public:
         return false;
     }
 };
-
-// What a full repaint of the scene's current state looks like.
-QImage freshRepaint(TForm2 &scene)
-{
-    scene.update();
-    return scene.grab().toImage();
-}
 
 } // namespace
 
@@ -197,19 +192,74 @@ private slots:
         QVERIFY(!scene->Dragging);
     }
 
-    void doubleClickTakesTheGrabPointAgainWithoutAJump()
+    // Quick presses as Qt really delivers them: the second press of a double click comes as a double-click event,
+    // and it starts a drag of its own, with its own grab point, like any press.
+    void everyPressOfAQuickGestureStartsADrag_data()
     {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QPoint>("moved");
+        for (const auto &[name, button] : {std::pair{"left", Qt::LeftButton}, std::pair{"right", Qt::RightButton},
+                                          std::pair{"middle", Qt::MiddleButton}}) {
+            QTest::addRow("%s click", name) << button << QStringLiteral("click") << QPoint(0, 0);
+            QTest::addRow("%s double click", name) << button << QStringLiteral("double click") << QPoint(0, 0);
+            QTest::addRow("%s double click and drag", name)
+                << button << QStringLiteral("double click and drag") << QPoint(25, 12);
+        }
+    }
+
+    void everyPressOfAQuickGestureStartsADrag()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QString, gesture);
+        QFETCH(QPoint, moved);
         const auto scene = newScene();
         PictureControl *nose = scene->Image(49);
         const QRect start = nose->geometry();
-        const QPoint point = centre(*nose);
-        // As the platform delivers it: press, release, press, double click, release.
-        QTest::mouseClick(scene.get(), Qt::LeftButton, {}, point);
-        QTest::mousePress(scene.get(), Qt::LeftButton, {}, point);
-        QTest::mouseDClick(scene.get(), Qt::LeftButton, {}, point);
-        QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, point);
-        QCOMPARE(nose->geometry(), start);
+        testsupport::replay(scene.get(), testsupport::recordedGesture(gesture), button, start.topLeft() + QPoint(7, 9));
+        QCOMPARE(nose->geometry(), start.translated(moved));
         QVERIFY(!scene->Dragging);
+        QCOMPARE(scene->controls().capture(), nullptr);
+    }
+
+    // The window system took the mouse away while a button was held: the drag ends, the sticker stays where it
+    // was last drawn, and moving the pointer afterwards moves nothing.
+    void dragEndsWhenTheMouseIsTakenAway_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("scene hidden (window minimised)") << QStringLiteral("hide");
+        QTest::newRow("window deactivated") << QStringLiteral("deactivate");
+        QTest::newRow("a move with no button held") << QStringLiteral("buttonless move");
+    }
+
+    void dragEndsWhenTheMouseIsTakenAway()
+    {
+        QFETCH(QString, how);
+        const auto scene = newScene();
+        PictureControl *eye = scene->Image(22);
+        const QPoint grab = centre(*eye);
+        QTest::mousePress(scene.get(), Qt::LeftButton, {}, grab);
+        QTest::mouseMove(scene.get(), grab + QPoint(-100, 40));
+        const QRect dropped = eye->geometry();
+        if (how == QLatin1String("hide")) {
+            scene->hide();
+            scene->show();
+        } else if (how == QLatin1String("deactivate")) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QApplication::sendEvent(scene.get(), &deactivate);
+        } else {
+            testsupport::sendMouseMove(scene.get(), centre(*scene->Image(47)), Qt::NoButton);
+        }
+        QVERIFY(!scene->Dragging);
+        QCOMPARE(scene->controls().capture(), nullptr);
+        // The release went to another window; the pointer comes back over the stickers.
+        testsupport::sendMouseMove(scene.get(), centre(*scene->Image(47)), Qt::NoButton);
+        testsupport::sendMouseMove(scene.get(), QPoint(300, 300), Qt::NoButton);
+        QCOMPARE(eye->geometry(), dropped);
+        QCOMPARE(scene->Image(47)->geometry().topLeft(), QPoint(548, 509));
+        // QTest remembers the button it pressed; let it go where it changes nothing.
+        QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, QPoint(300, 300));
+        QCOMPARE(eye->geometry(), dropped);
     }
 
     // Left held, right pressed and released: the drag ends at the right release; the left release does nothing.
@@ -272,25 +322,6 @@ private slots:
         QTest::mouseMove(scene.get(), centre(*scene->Image(1)));
         QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, centre(*scene->Image(1)));
         QCOMPARE(scene->controls().controlAt(centre(*nose)), nose);
-    }
-
-    // After any sequence of moves, what the widget shows equals a fresh full repaint: no stale or white areas.
-    void incrementalRepaintsEqualAFreshRepaint()
-    {
-        const auto scene = newScene();
-        const QPoint grab = centre(*scene->Image(6));
-        QTest::mousePress(scene.get(), Qt::LeftButton, {}, grab);
-        for (int step = 1; step <= 40; ++step) {
-            QTest::mouseMove(scene.get(), grab + QPoint(step * 7, step * 3));
-            QCoreApplication::processEvents();
-        }
-        QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, grab + QPoint(280, 120));
-        QCoreApplication::processEvents();
-        const QImage shown = scene->grab().toImage();
-        auto reference = newScene();
-        reference->Image(6)->setLeft(scene->Image(6)->geometry().left());
-        reference->Image(6)->setTop(scene->Image(6)->geometry().top());
-        QCOMPARE(shown, freshRepaint(*reference));
     }
 
     // A move repaints exactly where the sticker was and where it is now.

@@ -9,8 +9,13 @@ namespace testsupport {
 
 void sendMouseMove(QWidget *widget, QPoint position)
 {
+    sendMouseMove(widget, position, QApplication::mouseButtons());
+}
+
+void sendMouseMove(QWidget *widget, QPoint position, Qt::MouseButtons held)
+{
     QMouseEvent move(QEvent::MouseMove, QPointF(position), QPointF(widget->mapToGlobal(position)), Qt::NoButton,
-                     QApplication::mouseButtons(), Qt::NoModifier);
+                     held, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 

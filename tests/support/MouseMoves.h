@@ -3,11 +3,14 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 
 class QWidget;
 
 namespace testsupport {
 
+// The buttons held are those Qt believes held, unless given.
 void sendMouseMove(QWidget *widget, QPoint position);
+void sendMouseMove(QWidget *widget, QPoint position, Qt::MouseButtons held);
 
 } // namespace testsupport

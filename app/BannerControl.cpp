@@ -34,6 +34,12 @@ void BannerControl::mousePressEvent(QMouseEvent *event)
     m_pressed = event->button() == Qt::LeftButton;
 }
 
+void BannerControl::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The second press of a double click: the gesture already visited the site once.
+    m_pressed = false;
+}
+
 void BannerControl::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

@@ -5,6 +5,7 @@
 #include "PictavoApplication.h"
 #include "PictureError.h"
 #include "PictureStore.h"
+#include "RecordedGestures.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VectorPicture.h"
@@ -296,17 +297,31 @@ private slots:
         QVERIFY(window.timer->isEnabled());
     }
 
-    void theThreeWebCommandsOpenTheSamePageOnceEach()
+    // One gesture, one visit: a double click, as Qt delivers it, opens the site once on every web control.
+    void eachWebCommandOpensTheSamePageOncePerGesture_data()
     {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("gesture");
+        for (const char *control : {"More games", "banner", "link"}) {
+            for (const char *gesture : {"click", "double click"})
+                QTest::addRow("%s, %s", control, gesture) << QString::fromLatin1(control) << QString::fromLatin1(gesture);
+        }
+    }
+
+    void eachWebCommandOpensTheSamePageOncePerGesture()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, gesture);
         RecordingOpener opener;
         ScopedUrlOpener scoped(opener);
         Window window = newWindow();
         window.timer->tickFromEventLoop();
-        QTest::mouseClick(window.form->Button3, Qt::LeftButton);
-        QTest::mouseClick(window.form->Image6, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(Form2, Qt::LeftButton, {}, Form2->Label1->geometry().center());
-        const QUrl page(QStringLiteral("http://") + siteAddress());
-        QCOMPARE(opener.opened, (QList<QUrl>{page, page, page}));
+        QWidget *target = control == QLatin1String("More games") ? static_cast<QWidget *>(window.form->Button3)
+                        : control == QLatin1String("banner")     ? static_cast<QWidget *>(window.form->Image6)
+                                                                 : static_cast<QWidget *>(Form2);
+        const QPoint at = target == Form2 ? Form2->Label1->geometry().center() : QPoint(5, 5);
+        testsupport::replay(target, testsupport::recordedGesture(gesture), Qt::LeftButton, at);
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(QStringLiteral("http://") + siteAddress())});
         window.form.reset();
     }
 

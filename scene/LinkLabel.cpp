@@ -1,6 +1,8 @@
 // Label painting: the text alone, left-aligned at the top-left corner, in the current colour and style.
 #include "LinkLabel.h"
 
+#include "TextLineMetrics.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -17,8 +19,8 @@ void LinkLabel::paint(QPainter &painter) const
     painter.save();
     painter.setFont(m_font);
     painter.setPen(m_colour);
-    painter.drawText(QRect(QPoint(0, 0), m_geometry.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     m_text);
+    // On the baseline the layout's line metrics give, so the letters sit where the stored layout has them.
+    painter.drawText(QPoint(0, m_ascent), m_text);
     painter.restore();
 }
 
@@ -44,8 +46,9 @@ void LinkLabel::moveTo(QPoint topLeft)
 
 void LinkLabel::fitToText()
 {
-    const QFontMetrics metrics(m_font);
-    m_geometry.setSize(QSize(metrics.horizontalAdvance(m_text), metrics.height()));
+    const TextLineMetrics line = textLineMetrics(m_font);
+    m_ascent = line.ascent;
+    m_geometry.setSize(QSize(QFontMetrics(m_font).horizontalAdvance(m_text), line.height()));
 }
 
 } // namespace pictavo

@@ -33,6 +33,7 @@ private:
     QString m_text;
     QFont m_font;
     QColor m_colour;
+    int m_ascent = 0;
 };
 
 } // namespace pictavo

@@ -1,9 +1,11 @@
 // The site link: its three looks under the pointer, its clicks, and how drags and capture leave it alone.
 #include "LinkLook.h"
 #include "MouseMoves.h"
+#include "RecordedGestures.h"
 #include "Unit2.h"
 #include "WebSite.h"
 
+#include <QFontDatabase>
 #include <QTest>
 
 using namespace pictavo;
@@ -35,7 +37,7 @@ Look lookOf(const LinkLabel &label)
 }
 
 // "move L" (onto the label), "move S" (onto a sticker), "move B" (onto the background), "move O" (far outside),
-// "press/release BUTTON L|S|B|O", "double", "leave".
+// "press/release BUTTON L|S|B|O", "double-click BUTTON L" (as Qt delivers it), "leave".
 void play(TForm2 &scene, const QStringList &events)
 {
     const auto where = [&scene](const QString &name) {
@@ -58,8 +60,9 @@ void play(TForm2 &scene, const QStringList &events)
             QTest::mousePress(&scene, button(parts[1]), {}, where(parts[2]));
         else if (parts[0] == QLatin1String("release"))
             QTest::mouseRelease(&scene, button(parts[1]), {}, where(parts[2]));
-        else if (parts[0] == QLatin1String("double"))
-            QTest::mouseDClick(&scene, Qt::LeftButton, {}, where(QStringLiteral("L")));
+        else if (parts[0] == QLatin1String("double-click"))
+            testsupport::replay(&scene, testsupport::recordedGesture(QStringLiteral("double click")), button(parts[1]),
+                                where(parts[2]));
         else if (parts[0] == QLatin1String("leave")) {
             QEvent leave(QEvent::Leave);
             QCoreApplication::sendEvent(&scene, &leave);
@@ -89,8 +92,9 @@ private slots:
         QTest::newRow("one click opens once")
             << QStringList{"move L", "press left L", "release left L"} << Look::Hover << 1;
         QTest::newRow("a double click opens once")
-            << QStringList{"move L", "press left L", "release left L", "press left L", "double", "release left L"}
-            << Look::Hover << 1;
+            << QStringList{"move L", "double-click left L"} << Look::Hover << 1;
+        QTest::newRow("right and middle double clicks open nothing")
+            << QStringList{"move L", "double-click right L", "double-click middle L"} << Look::Hover << 0;
         QTest::newRow("released outside: nothing opens, hover kept until the release")
             << QStringList{"move L", "press left L", "move B", "release left B"} << Look::Hover << 0;
         QTest::newRow("the next move after that gives the rest look")
@@ -121,6 +125,19 @@ private slots:
         QCOMPARE(opener.opened, opened);
         QCOMPARE(scene.Label1->geometry(), start);  // every look has the same size; the left edge stays put
         QCOMPARE(start.topLeft(), QPoint(352, 560));
+    }
+
+    // Tahoma prefers its typographic metrics, which give an 11 px line; the stored layout's line is the Windows
+    // ascent and descent, 13 px, and so is the link's hit area.
+    void linkIsOneLayoutLineHigh()
+    {
+        QVERIFY(QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) >= 0);
+        TForm2 scene;
+        QCOMPARE(scene.Label1->geometry().top(), 560);
+        QCOMPARE(scene.Label1->geometry().height(), 13);
+        const int x = scene.Label1->geometry().left() + 5;
+        QCOMPARE(scene.controls().controlAt(QPoint(x, 572)), scene.Label1);
+        QVERIFY(scene.controls().controlAt(QPoint(x, 573)) != scene.Label1);
     }
 
     void linkShowsTheSiteAddressWithAHandCursor()
@@ -155,17 +172,14 @@ private slots:
         QVERIFY2(snoutPixels > covered.width() / 2, "the orange snout shows through the link's background");
     }
 
-    void linkLooksAreExact()
+    // The colours are guarded by the table above; the face and size only here.
+    void everyLookIsBoldTahomaAtElevenPixels()
     {
-        QCOMPARE(linkColour(LinkLook::Start), QColor(0, 0, 255));
-        QCOMPARE(linkColour(LinkLook::Hover), QColor(150, 0, 255));
-        QCOMPARE(linkColour(LinkLook::Rest), QColor(0, 0, 255));
         for (const LinkLook look : {LinkLook::Start, LinkLook::Hover, LinkLook::Rest}) {
             QCOMPARE(linkFont(look).family(), QStringLiteral("Tahoma"));
             QCOMPARE(linkFont(look).pixelSize(), 11);
             QVERIFY(linkFont(look).bold());
         }
-        QVERIFY(!linkFont(LinkLook::Rest).underline());
     }
 };
 

@@ -43,12 +43,6 @@ QRect ImageControl::destination() const
     return pictureDestination(m_geometry.size(), natural, m_settings.center);
 }
 
-bool ImageControl::isOpaque() const
-{
-    const Picture *picture = m_picture.graphic();
-    return picture && !picture->isTransparent() && destination().contains(QRect(QPoint(0, 0), m_geometry.size()));
-}
-
 void ImageControl::paint(QPainter &painter) const
 {
     const Picture *picture = m_picture.graphic();

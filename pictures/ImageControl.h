@@ -1,4 +1,4 @@
-// The picture side of an image control: auto-size, centring, opacity and painting, with no window of its own.
+// The picture side of an image control: auto-size, centring and painting, with no window of its own.
 // The scene's windowless controls and the toolbar's banner both build on it.
 #pragma once
 
@@ -42,9 +42,6 @@ public:
     const PictureHolder &picture() const { return m_picture; }
 
     QRect destination() const;
-    // Opaque only when the picture is not transparent and covers the whole control; otherwise whatever lies
-    // beneath must be painted first.
-    bool isOpaque() const;
     // Draws the picture with the painter's origin at the control's top-left corner, clipped to the control.
     void paint(QPainter &painter) const;
 

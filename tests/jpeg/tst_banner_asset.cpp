@@ -58,13 +58,12 @@ private slots:
         QVERIFY(!dynamic_cast<const JpegPicture &>(*picture).isDecoded());
     }
 
-    // Nothing of the toolbar shows through: the control is opaque and its first paint writes every pixel.
+    // Nothing of the toolbar shows through: the control's first paint writes every pixel.
     void bannerCoversItsWholeControl()
     {
         ImageControl control(QRect(300, 0, 10, 10), {.autoSize = true, .center = false});
         control.picture().readData(bannerRecord());
         QCOMPARE(control.geometry().size(), BannerSize);
-        QVERIFY(control.isOpaque());
 
         QImage image(BannerSize, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

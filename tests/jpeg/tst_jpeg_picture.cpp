@@ -144,13 +144,20 @@ private slots:
         QVERIFY(!madeOfDoubledPixels(image));
     }
 
-    // An image control showing it at its natural size counts as opaque: nothing needs painting beneath.
-    void autoSizedImageControlIsOpaque()
+    // An image control showing it at its natural size hides everything beneath it.
+    void autoSizedImageControlHidesWhatLiesBeneath()
     {
         ImageControl control(QRect(10, 20, 5, 5), {.autoSize = true, .center = false});
         control.picture().readData(jpegtest::storedJpegRecord(jpegtest::cjpeg(jpegtest::testPattern(PatternSize), {})));
         QCOMPARE(control.geometry(), QRect(QPoint(10, 20), PatternSize));
-        QVERIFY(control.isOpaque());
+        QImage image = canvas(PatternSize);
+        QPainter painter(&image);
+        control.paint(painter);
+        painter.end();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QCOMPARE(qAlpha(image.pixel(x, y)), 255);
+        }
     }
 };
 

@@ -1,4 +1,4 @@
-// The image-control rules: auto-size, centring with truncation, opacity, clipping and repaint requests.
+// The image-control rules: auto-size, centring with truncation, what shows beneath, clipping and repaint requests.
 #include "ImageControl.h"
 #include "MetafileBuilder.h"
 #include "Picture.h"
@@ -78,34 +78,44 @@ private slots:
         QCOMPARE(control.geometry(), QRect(QPoint(36, 224), expected));
     }
 
-    void opaqueOnlyWhenAnOpaquePictureCoversTheControl_data()
+    // Painting an image control draws its picture and nothing else: whatever was painted beneath shows wherever
+    // the picture leaves the control's rectangle free, around a vector picture's shapes as well.
+    void whatLiesBeneathShowsWhereThePictureDrawsNothing_data()
     {
         QTest::addColumn<QSize>("control");
         QTest::addColumn<bool>("center");
-        QTest::addColumn<bool>("transparent");
-        QTest::addColumn<bool>("opaque");
-        QTest::newRow("covers") << QSize(20, 10) << false << false << true;
-        QTest::newRow("larger control") << QSize(21, 10) << false << false << false;
-        QTest::newRow("centred larger picture") << QSize(18, 8) << true << false << true;
-        QTest::newRow("transparent picture") << QSize(20, 10) << false << true << false;
+        QTest::addColumn<bool>("vector");
+        QTest::addColumn<int>("beneath");
+        QTest::newRow("opaque picture covering the control") << QSize(20, 10) << false << false << 0;
+        QTest::newRow("control one column wider") << QSize(21, 10) << false << false << 10;
+        QTest::newRow("centred larger picture") << QSize(18, 8) << true << false << 0;
+        // The red and blue squares fill two quarters of the picture.
+        QTest::newRow("vector picture covering the control") << QSize(20, 10) << false << true << 100;
     }
 
-    void opaqueOnlyWhenAnOpaquePictureCoversTheControl()
+    void whatLiesBeneathShowsWhereThePictureDrawsNothing()
     {
         QFETCH(QSize, control);
         QFETCH(bool, center);
-        QFETCH(bool, transparent);
-        QFETCH(bool, opaque);
-        ImageControl imageControl(QRect(QPoint(0, 0), control), {false, center});
-        const SolidPicture picture(QSize(20, 10), transparent);
-        imageControl.picture().assign(&picture);
-        QCOMPARE(imageControl.isOpaque(), opaque);
-    }
-
-    void noPictureIsNotOpaque()
-    {
-        const ImageControl control(QRect(0, 0, 10, 10), {});
-        QVERIFY(!control.isOpaque());
+        QFETCH(bool, vector);
+        QFETCH(int, beneath);
+        ImageControl imageControl(QRect(QPoint(0, 0), control), {.autoSize = false, .center = center});
+        const SolidPicture solid(QSize(20, 10));
+        if (vector)
+            imageControl.picture().readData(testsupport::redAndBlueSquares().box(208, 104).buildRecord());
+        else
+            imageControl.picture().assign(&solid);
+        QImage image(control, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::green);
+        QPainter painter(&image);
+        imageControl.paint(painter);
+        painter.end();
+        int green = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                green += image.pixel(x, y) == QColor(Qt::green).rgba();
+        }
+        QCOMPARE(green, beneath);
     }
 
     void pictureChangeAndMoveRequestRepaintOfOldAndNewPlace()

@@ -4,12 +4,15 @@
 #include "BannerControl.h"
 #include "ButtonCaption.h"
 #include "ErrorReporter.h"
+#include "SingleClickButton.h"
 #include "Unit2.h"
 #include "WebSite.h"
+#include "X11FrameExtents.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 using namespace pictavo;
 
@@ -30,9 +33,8 @@ QFont tahoma(bool bold)
     return font;
 }
 
-QPushButton *commandButton(const QString &caption, const QRect &geometry, QWidget *parent)
+QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {
-    auto *button = new QPushButton(parent);
     const QFont font = tahoma(true);
     button->setFont(font);
     button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
@@ -83,9 +85,10 @@ void TForm1::buildToolbar()
 
     Image6 = new BannerControl(BannerBounds, ScrollBox1);
     Image6->picture().readFromStore(QStringLiteral("Form1.Image6"));
-    Button1 = commandButton(QStringLiteral("Change cartoon"), QRect(8, 8, 85, 61), ScrollBox1);
-    Button2 = commandButton(QStringLiteral("Clean Up"), QRect(96, 8, 85, 61), ScrollBox1);
-    Button3 = commandButton(QStringLiteral("More games"), QRect(184, 8, 85, 61), ScrollBox1);
+    Button1 = commandButton(new QPushButton(ScrollBox1), QStringLiteral("Change cartoon"), QRect(8, 8, 85, 61));
+    Button2 = commandButton(new QPushButton(ScrollBox1), QStringLiteral("Clean Up"), QRect(96, 8, 85, 61));
+    // One gesture opens the site once: a double click on "More games" is one visit.
+    Button3 = commandButton(new SingleClickButton(ScrollBox1), QStringLiteral("More games"), QRect(184, 8, 85, 61));
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
 
@@ -160,20 +163,32 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_placed) {
         m_placed = true;
-        centreOnDesktop();
+        placeOnDesktop();
     }
 }
 
-void TForm1::centreOnDesktop()
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The window manager has framed the window: if the first placement had to guess the frame, correct it once.
+    if (m_centring.waitingForFrame() && screen() && windowHandle()) {
+        const auto position =
+            m_centring.frameBecameKnown(screen()->virtualGeometry(), size(), windowHandle()->frameMargins());
+        if (position)
+            windowHandle()->setPosition(*position);
+    }
+}
+
+void TForm1::placeOnDesktop()
 {
     // Wayland compositors place windows themselves.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !screen())
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !screen() || !windowHandle())
         return;
-    const QRect desktop = screen()->virtualGeometry();
-    const QSize window = frameGeometry().size();
-    const int left = std::max(desktop.left(), desktop.left() + desktop.width() / 2 - window.width() / 2);
-    const int top = std::max(desktop.top(), desktop.top() + desktop.height() / 2 - window.height() / 2);
-    move(left, top);
+    // On X11 the frame is the window manager's and unknown until it answers; elsewhere Qt knows it already.
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    const std::optional<QMargins> frame =
+        x11 ? requestFrameExtents(*windowHandle()) : std::optional(windowHandle()->frameMargins());
+    windowHandle()->setPosition(m_centring.beforeFirstShow(screen()->virtualGeometry(), size(), frame));
 }
 
 void TForm1::resizeEvent(QResizeEvent *)

@@ -4,6 +4,7 @@
 
 #include "ImageControl.h"
 #include "SceneTimer.h"
+#include "WindowCentring.h"
 
 #include <QWidget>
 
@@ -46,15 +47,17 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildToolbar();
-    void centreOnDesktop();
+    void placeOnDesktop();
 
     std::unique_ptr<pictavo::SceneTimer> m_timer;
     std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
+    pictavo::WindowCentring m_centring;
     bool m_placed = false;
 };
 

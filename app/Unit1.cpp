@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 using namespace pictavo;
@@ -47,7 +48,8 @@ QPushButton *commandButton(QPushButton *button, const QString &caption, const QR
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<SceneTimer> timer) : m_timer(std::move(timer))
+TForm1::TForm1(std::unique_ptr<SceneTimer> timer)
+    : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); })
 {
     Timer1 = m_timer.get();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -66,6 +68,18 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer) : m_timer(std::move(timer))
     Timer1->onTimer = [this] { reportingErrors([this] { Timer1Timer(); }); };
     Timer1->setEnabled(true);
     FormCreate();
+    m_history.begin(sceneState());
+
+    new QShortcut(QKeySequence::Undo, this, [this] { undoStep(); });
+    // Ctrl+Shift+Z and Ctrl+Y on every desktop; one shortcut, as two with the same key would block each other.
+    auto *redo = new QShortcut(this);
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    }
+    redo->setKeys(redoKeys);
+    connect(redo, &QShortcut::activated, this, [this] { redoStep(); });
 }
 
 TForm1::~TForm1()
@@ -122,11 +136,16 @@ void TForm1::Timer1Timer()
     Form2->setGeometry(rect());
     Form2->show();
     ScrollBox1->raise();
+    m_shownBackground = 1;
+    connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
+    if (m_pendingState)
+        showState(*std::exchange(m_pendingState, std::nullopt));
 }
 
 void TForm1::Button1Click()
 {
     ChangeCartoon();
+    recordStep();
 }
 
 void TForm1::ChangeCartoon()
@@ -138,14 +157,57 @@ void TForm1::ChangeCartoon()
     if (CartoonIndex > 4)
         CartoonIndex = 1;
     Form2->EcranTImage->picture().assign(BackgroundHolder(CartoonIndex).picture().graphic());
+    m_shownBackground = CartoonIndex;
 }
 
 void TForm1::Button2Click()
 {
     // Between a clean up and the next tick there is no scene; a second press then only re-arms the timer.
+    // A drag still running counts as a step of its own before the scene goes.
+    recordStep();
     delete Form2;
     Form2 = nullptr;
+    m_pendingState.reset();
+    recordStep();
     Timer1->setEnabled(true);
+}
+
+SceneState TForm1::sceneState() const
+{
+    if (Form2)
+        return {m_shownBackground, CartoonIndex, Form2->stickerPositions()};
+    return m_pendingState.value_or(SceneState::start(CartoonIndex));
+}
+
+void TForm1::recordStep()
+{
+    m_history.record(sceneState());
+}
+
+void TForm1::undoStep()
+{
+    if (!(Form2 && Form2->Dragging))
+        m_history.undo();
+}
+
+void TForm1::redoStep()
+{
+    if (!(Form2 && Form2->Dragging))
+        m_history.redo();
+}
+
+void TForm1::showState(const SceneState &state)
+{
+    CartoonIndex = state.cartoonIndex;
+    if (!Form2) {
+        m_pendingState = state;
+        return;
+    }
+    if (state.background != m_shownBackground) {
+        Form2->EcranTImage->picture().assign(BackgroundHolder(state.background).picture().graphic());
+        m_shownBackground = state.background;
+    }
+    Form2->placeStickers(state.stickers);
 }
 
 void TForm1::Button3Click()

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "ImageControl.h"
+#include "SceneHistory.h"
+#include "SceneState.h"
 #include "SceneTimer.h"
 #include "WindowCentring.h"
 
@@ -11,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class BannerControl;
 class QPushButton;
@@ -45,6 +48,12 @@ public:
     void Image6Click();
     void ChangeCartoon();
 
+    // The picture as a value: what the scene shows, or will show once the timer has built it.
+    pictavo::SceneState sceneState() const;
+    // Undo and redo the last step; both do nothing while a button holds a sticker.
+    void undoStep();
+    void redoStep();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -54,10 +63,17 @@ protected:
 private:
     void buildToolbar();
     void placeOnDesktop();
+    void recordStep();
+    void showState(const pictavo::SceneState &state);
 
     std::unique_ptr<pictavo::SceneTimer> m_timer;
     std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
     pictavo::WindowCentring m_centring;
+    pictavo::SceneHistory m_history;
+    // Which background the scene shows: 1 in a new scene, else the last one given to it.
+    int m_shownBackground = 1;
+    // A state to show once the next scene exists (an undo between "Clean Up" and the timer's tick).
+    std::optional<pictavo::SceneState> m_pendingState;
     bool m_placed = false;
 };
 

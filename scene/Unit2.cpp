@@ -96,8 +96,29 @@ void TForm2::FormCreate()
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+std::array<QPoint, StickerCount> TForm2::stickerPositions() const
+{
+    std::array<QPoint, StickerCount> positions;
+    for (std::size_t index = 0; index < stickerPlaces().size(); ++index)
+        positions[index] = Image(stickerPlaces()[index].number)->geometry().topLeft();
+    return positions;
+}
+
+void TForm2::placeStickers(const std::array<QPoint, StickerCount> &positions)
+{
+    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
+        PictureControl *sticker = Image(stickerPlaces()[index].number);
+        sticker->setLeft(positions[index].x());
+        sticker->setTop(positions[index].y());
+    }
+}
+
 void TForm2::ObiectMouseDown(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
+    if (!Dragging) {
+        m_dragged = &sender;
+        m_draggedFrom = sender.geometry().topLeft();
+    }
     DragStartX = position.x();
     DragStartY = position.y();
     Dragging = true;
@@ -118,6 +139,7 @@ void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint)
         return;
     Dragging = false;
     sender.releaseCapture();
+    dragEnded();
 }
 
 void TForm2::Label1Click(WindowlessControl &)
@@ -216,8 +238,19 @@ void TForm2::hideEvent(QHideEvent *event)
 void TForm2::endDragWithoutRelease()
 {
     // No release will reach the sticker: it stays where it was last drawn and the capture is gone.
+    const bool wasDragging = Dragging;
     Dragging = false;
     m_controls.captureLost();
+    if (wasDragging)
+        dragEnded();
+}
+
+void TForm2::dragEnded()
+{
+    const bool moved = m_dragged && m_dragged->geometry().topLeft() != m_draggedFrom;
+    m_dragged = nullptr;
+    if (moved)
+        emit stickerDropped();
 }
 
 void TForm2::updateCursor(QPoint position)

@@ -4,6 +4,7 @@
 #include "ControlHost.h"
 #include "LinkLabel.h"
 #include "PictureControl.h"
+#include "StickerLayout.h"
 
 #include <QWidget>
 
@@ -30,6 +31,11 @@ public:
 
     const pictavo::ControlHost &controls() const { return m_controls; }
 
+    // Where each sticker lies (top-left corner), in stacking order; placing them moves and repaints only those
+    // that change place.
+    std::array<QPoint, pictavo::StickerCount> stickerPositions() const;
+    void placeStickers(const std::array<QPoint, pictavo::StickerCount> &positions);
+
     void FormCreate();
     void ObiectMouseDown(pictavo::WindowlessControl &sender, Qt::MouseButton button, QPoint position);
     void ObiectMouseMove(pictavo::WindowlessControl &sender, QPoint position);
@@ -37,6 +43,10 @@ public:
     void Label1Click(pictavo::WindowlessControl &sender);
     void Label1MouseEnter(pictavo::WindowlessControl &sender);
     void Label1MouseLeave(pictavo::WindowlessControl &sender);
+
+signals:
+    // A drag ended, by a release or because the mouse was taken away, with its sticker in another place.
+    void stickerDropped();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,11 +63,15 @@ private:
     // The window system took the mouse away (the window was hidden, minimised or lost the input) while a
     // button was held.
     void endDragWithoutRelease();
+    void dragEnded();
     void alignBackground();
     void updateCursor(QPoint position);
 
     pictavo::ControlHost m_controls;
     std::map<int, pictavo::PictureControl *> m_stickers;
+    // The sticker a drag moves and where it lay when the drag began.
+    pictavo::WindowlessControl *m_dragged = nullptr;
+    QPoint m_draggedFrom;
 };
 
 // The current scene; null while none exists.

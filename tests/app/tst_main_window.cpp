@@ -2,6 +2,7 @@
 // picture or the timer fails.
 #include "BannerControl.h"
 #include "ErrorReporter.h"
+#include "ManualTimer.h"
 #include "PictavoApplication.h"
 #include "PictureError.h"
 #include "PictureStore.h"
@@ -19,32 +20,6 @@
 using namespace pictavo;
 
 namespace {
-
-// A timer the test ticks by hand; arming it can be made to fail.
-class ManualTimer final : public SceneTimer
-{
-public:
-    bool failToArm = false;
-    void setEnabled(bool enabled) override
-    {
-        if (enabled && failToArm)
-            throw TimerError();
-        m_enabled = enabled;
-    }
-    bool isEnabled() const override { return m_enabled; }
-    // Ticks from the event loop, as a real timer does, so an error reaches the application's handler.
-    void tickFromEventLoop()
-    {
-        QMetaObject::invokeMethod(qApp, [this] {
-            if (m_enabled && onTimer)
-                onTimer();
-        }, Qt::QueuedConnection);
-        QCoreApplication::processEvents();
-    }
-
-private:
-    bool m_enabled = false;
-};
 
 // The embedded pictures, with some keys replaced.
 class PatchedStore final : public PictureStore

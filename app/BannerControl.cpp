@@ -8,7 +8,7 @@
 #include <QTimer>
 
 BannerControl::BannerControl(const QRect &geometry, QWidget *parent)
-    : QWidget(parent), m_image(QRect(QPoint(0, 0), geometry.size()), {true, false})
+    : QWidget(parent), m_image(QRect(QPoint(0, 0), geometry.size()), {.autoSize = true, .center = false})
 {
     setGeometry(geometry);
     setCursor(Qt::PointingHandCursor);

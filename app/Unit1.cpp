@@ -166,7 +166,6 @@ void TForm1::Button2Click()
     // A drag still running counts as a step of its own before the scene goes.
     recordStep();
     delete Form2;
-    Form2 = nullptr;
     m_pendingState.reset();
     recordStep();
     Timer1->setEnabled(true);

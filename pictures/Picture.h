@@ -1,6 +1,8 @@
 // The drawable picture every image control shows: a vector picture or the JPEG banner.
 #pragma once
 
+#include "LiveInstances.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -10,13 +12,10 @@ class QPainter;
 
 namespace pictavo {
 
-class Picture
+class Picture : private testing::LiveInstances<Picture>
 {
 public:
-    virtual ~Picture() { --s_live; }
-
-    // Pictures alive right now, of every kind: lets tests see that scenes give back all they took.
-    static int liveCount() { return s_live; }
+    virtual ~Picture() = default;
 
     // Size in pixels that an auto-sizing control takes; 0 x 0 for an empty picture.
     virtual QSize naturalSize() const = 0;
@@ -28,12 +27,9 @@ public:
     virtual std::unique_ptr<Picture> share() const = 0;
 
 protected:
-    Picture() { ++s_live; }
-    Picture(const Picture &) { ++s_live; }
+    Picture() = default;
+    Picture(const Picture &) = default;
     Picture &operator=(const Picture &) = default;
-
-private:
-    static inline int s_live = 0;
 };
 
 } // namespace pictavo

@@ -1,7 +1,10 @@
 // The embedded records are Qt resources under :/records/, one file per catalogue key.
 #include "PictureStore.h"
 
+#include "PictureError.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 namespace pictavo {
 
@@ -18,6 +21,9 @@ const PictureStore *&currentStore()
 
 std::optional<QByteArray> EmbeddedPictureStore::record(const QString &key) const
 {
+    // A program linked without its pictures would show an empty scene without a word: say so instead.
+    if (!QFileInfo(QStringLiteral(":/records")).isDir())
+        throw PictureError("This build of Pictavo carries no pictures: link the assets library into it");
     QFile file(QStringLiteral(":/records/") + key);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

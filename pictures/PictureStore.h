@@ -16,7 +16,7 @@ public:
     virtual std::optional<QByteArray> record(const QString &key) const = 0;
 };
 
-// The records built into the program.
+// The records built into the program. Throws PictureError when the program was linked without them.
 class EmbeddedPictureStore final : public PictureStore
 {
 public:

@@ -12,7 +12,7 @@
 
 using namespace pictavo;
 
-TForm2 *Form2 = nullptr;
+QPointer<TForm2> Form2;
 
 namespace {
 
@@ -33,11 +33,12 @@ std::optional<Qt::MouseButton> sceneButton(const QMouseEvent *event)
     }
 }
 
-// Positions wrap around as 32-bit two's-complement numbers instead of overflowing.
-int wrappingSum(int a, int b, int c)
+// The new left (or top) of a dragged sticker: the pointer's position in the sticker plus its edge, minus the
+// grab point. Positions wrap around as 32-bit two's-complement numbers instead of overflowing.
+int edgeUnderPointer(int pointer, int edge, int grab)
 {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)
-                                     - static_cast<std::uint32_t>(c));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(pointer) + static_cast<std::uint32_t>(edge)
+                                     - static_cast<std::uint32_t>(grab));
 }
 
 } // namespace
@@ -49,7 +50,7 @@ TForm2::TForm2(QWidget *parent)
     setMouseTracking(true);
     resize(830, 582);
 
-    auto background = std::make_unique<PictureControl>(StoredBackgroundBounds, ImageControl::Settings{true, true});
+    auto background = std::make_unique<PictureControl>(StoredBackgroundBounds, ImageControl::Settings{.autoSize = true, .center = true});
     EcranTImage = background.get();
     // Filling the scene wins over taking the picture's size, before anything is painted.
     background->onPictureChanged = [this](PictureControl &) { alignBackground(); };
@@ -57,7 +58,7 @@ TForm2::TForm2(QWidget *parent)
     m_controls.add(std::move(background));
 
     for (const StickerPlace &place : stickerPlaces()) {
-        auto sticker = std::make_unique<PictureControl>(QRect(place.topLeft, place.size), ImageControl::Settings{true, false});
+        auto sticker = std::make_unique<PictureControl>(QRect(place.topLeft, place.size), ImageControl::Settings{.autoSize = true, .center = false});
         sticker->picture().readFromStore(QStringLiteral("Form2.Image%1").arg(place.number));
         sticker->onMouseDown = [this](WindowlessControl &s, Qt::MouseButton b, QPoint p) { ObiectMouseDown(s, b, p); };
         sticker->onMouseMove = [this](WindowlessControl &s, QPoint p) { ObiectMouseMove(s, p); };
@@ -76,12 +77,6 @@ TForm2::TForm2(QWidget *parent)
     m_controls.add(std::move(label));
 
     FormCreate();
-}
-
-TForm2::~TForm2()
-{
-    if (Form2 == this)
-        Form2 = nullptr;
 }
 
 PictureControl *TForm2::Image(int number) const
@@ -129,8 +124,8 @@ void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
 {
     if (!Dragging)
         return;
-    sender.setLeft(wrappingSum(position.x(), sender.geometry().left(), DragStartX));
-    sender.setTop(wrappingSum(position.y(), sender.geometry().top(), DragStartY));
+    sender.setLeft(edgeUnderPointer(position.x(), sender.geometry().left(), DragStartX));
+    sender.setTop(edgeUnderPointer(position.y(), sender.geometry().top(), DragStartY));
 }
 
 void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint)

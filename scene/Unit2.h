@@ -6,6 +6,7 @@
 #include "PictureControl.h"
 #include "StickerLayout.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
@@ -17,7 +18,6 @@ class TForm2 : public QWidget
 public:
     // Builds the whole stored layout; a picture that cannot be read throws PictureError and no scene exists.
     explicit TForm2(QWidget *parent = nullptr);
-    ~TForm2() override;
 
     pictavo::PictureControl *EcranTImage = nullptr;
     pictavo::LinkLabel *Label1 = nullptr;
@@ -74,5 +74,5 @@ private:
     QPoint m_draggedFrom;
 };
 
-// The current scene; null while none exists.
-extern TForm2 *Form2;
+// The current scene; null while none exists, and it becomes null by itself when the scene is destroyed.
+extern QPointer<TForm2> Form2;

@@ -8,7 +8,6 @@ namespace pictavo {
 WindowlessControl::~WindowlessControl()
 {
     // A control destroyed while it holds the capture releases it.
-    --s_live;
     if (m_host)
         m_host->forget(this);
 }

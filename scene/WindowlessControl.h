@@ -1,6 +1,8 @@
 // A control with no window of its own: the scene draws it and hands it the mouse events the host routes to it.
 #pragma once
 
+#include "LiveInstances.h"
+
 #include <QRect>
 
 #include <functional>
@@ -11,7 +13,7 @@ namespace pictavo {
 
 class ControlHost;
 
-class WindowlessControl
+class WindowlessControl : private testing::LiveInstances<WindowlessControl>
 {
 public:
     using MouseButtonHandler = std::function<void(WindowlessControl &sender, Qt::MouseButton button, QPoint position)>;
@@ -20,8 +22,6 @@ public:
 
     virtual ~WindowlessControl();
 
-    // Controls alive right now: lets tests see that destroyed scenes leave nothing behind.
-    static int liveCount() { return s_live; }
     WindowlessControl(const WindowlessControl &) = delete;
     WindowlessControl &operator=(const WindowlessControl &) = delete;
 
@@ -48,7 +48,7 @@ public:
     bool hasCapture() const;
 
 protected:
-    WindowlessControl() { ++s_live; }
+    WindowlessControl() = default;
     virtual void moveTo(QPoint topLeft) = 0;
     // Asks the host to repaint a rectangle of the parent.
     void invalidate(const QRect &rect) const;
@@ -57,7 +57,6 @@ private:
     friend class ControlHost;
     ControlHost *m_host = nullptr;
     Qt::CursorShape m_cursor = Qt::ArrowCursor;
-    static inline int s_live = 0;
 };
 
 } // namespace pictavo

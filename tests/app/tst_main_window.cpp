@@ -86,7 +86,7 @@ private slots:
     void cleanup()
     {
         m_reporter.reset();
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
     }
 
     void startsWithToolbarAndNoSceneUntilTheFirstTick()
@@ -111,7 +111,7 @@ private slots:
         for (int number = 1; number <= 4; ++number)
             QCOMPARE(form.BackgroundHolder(number).picture().graphic()->naturalSize(), QSize(451, 408));
         QVERIFY(window.timer->isEnabled());
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
     }
 
     void firstTickBuildsTheSceneUnderTheToolbar()
@@ -154,7 +154,7 @@ private slots:
         QTest::mousePress(Form2, Qt::LeftButton, {}, start.center());
         QTest::mouseMove(Form2, QPoint(400, 300));  // Clean Up in the middle of a drag
         window.form->Button2->click();
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
         QVERIFY(window.timer->isEnabled());
         window.timer->tickFromEventLoop();
         QVERIFY(Form2);
@@ -194,7 +194,7 @@ private slots:
         window.form->close();
         QVERIFY(!window.timer->isEnabled());
         window.timer->tickFromEventLoop();
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
     }
 
     // The window has a fixed size, but a window manager may enlarge it anyway: the scene fills it, the figure
@@ -237,9 +237,9 @@ private slots:
         window.timer->failToArm = true;
         QTest::mouseClick(window.form->Button2, Qt::LeftButton);
         QCOMPARE(m_errors, QStringList{QStringLiteral("Not enough timers available")});
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
         window.form->Button1->click();
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
     }
 
     void brokenWindowPictureStopsTheProgramFromStarting_data()
@@ -265,7 +265,7 @@ private slots:
         Window window = newWindow();
         window.timer->tickFromEventLoop();
         QCOMPARE(m_errors, QStringList{QStringLiteral("Metafile is not valid")});
-        QCOMPARE(Form2, nullptr);
+        QVERIFY(Form2.isNull());
         QCOMPARE(window.form->findChildren<TForm2 *>().size(), 0);
         window.form->Button1->click();
         window.form->Button2->click();

@@ -72,7 +72,7 @@ private slots:
         QFETCH(bool, autoSize);
         QFETCH(QSize, natural);
         QFETCH(QSize, expected);
-        ImageControl control(QRect(36, 224, 33, 29), {autoSize, false});
+        ImageControl control(QRect(36, 224, 33, 29), {.autoSize = autoSize, .center = false});
         const SolidPicture picture(natural);
         control.picture().assign(&picture);
         QCOMPARE(control.geometry(), QRect(QPoint(36, 224), expected));
@@ -120,7 +120,7 @@ private slots:
 
     void pictureChangeAndMoveRequestRepaintOfOldAndNewPlace()
     {
-        ImageControl control(QRect(10, 20, 33, 29), {true, false});
+        ImageControl control(QRect(10, 20, 33, 29), {.autoSize = true, .center = false});
         QList<QPair<QRect, QRect>> repaints;
         control.setRepaintHandler([&repaints](const QRect &before, const QRect &after) { repaints.append({before, after}); });
         const SolidPicture picture(QSize(50, 40));
@@ -135,7 +135,7 @@ private slots:
     // A picture larger than its control is cut at the control's edges.
     void paintingIsClippedToTheControl()
     {
-        ImageControl control(QRect(0, 0, 10, 10), {false, true});
+        ImageControl control(QRect(0, 0, 10, 10), {.autoSize = false, .center = true});
         const SolidPicture picture(QSize(14, 14));
         control.picture().assign(&picture);
         QImage image(QSize(20, 20), QImage::Format_ARGB32);
@@ -156,7 +156,7 @@ private slots:
         testsupport::MetafileBuilder builder;
         builder.standardOpening(10, 10).pens().solidBrush(0x000000FF).select(2);
         builder.polygon({{-5, -5}, {15, -5}, {15, 15}, {-5, 15}}).endOfFile();
-        ImageControl control(QRect(5, 5, 10, 10), {true, false});
+        ImageControl control(QRect(5, 5, 10, 10), {.autoSize = true, .center = false});
         control.picture().readData(builder.box(104, 104).buildRecord());
         QCOMPARE(control.geometry(), QRect(5, 5, 10, 10));
         QImage image(QSize(20, 20), QImage::Format_ARGB32);

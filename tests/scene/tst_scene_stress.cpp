@@ -67,19 +67,19 @@ private slots:
 
     void scenesBuiltAndDestroyedGiveBackEverything()
     {
-        const int controls = WindowlessControl::liveCount();
-        const int pictures = Picture::liveCount();
+        const int controls = testing::LiveInstances<WindowlessControl>::count();
+        const int pictures = testing::LiveInstances<Picture>::count();
         for (int round = 0; round < 200; ++round) {
             auto scene = std::make_unique<TForm2>();
-            QCOMPARE(WindowlessControl::liveCount(), controls + 54);
-            QCOMPARE(Picture::liveCount(), pictures + 53);
+            QCOMPARE(testing::LiveInstances<WindowlessControl>::count(), controls + 54);
+            QCOMPARE(testing::LiveInstances<Picture>::count(), pictures + 53);
             if (round % 2) {  // some die in the middle of a drag
                 scene->resize(829, 578);
                 QTest::mousePress(scene.get(), Qt::RightButton, {}, scene->Image(20)->geometry().center());
             }
         }
-        QCOMPARE(WindowlessControl::liveCount(), controls);
-        QCOMPARE(Picture::liveCount(), pictures);
+        QCOMPARE(testing::LiveInstances<WindowlessControl>::count(), controls);
+        QCOMPARE(testing::LiveInstances<Picture>::count(), pictures);
     }
 };
 

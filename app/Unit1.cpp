@@ -136,6 +136,7 @@ void TForm1::Timer1Timer()
     Form2->setGeometry(rect());
     Form2->show();
     ScrollBox1->raise();
+    setTabOrder(Button3, Form2);
     m_shownBackground = 1;
     connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
@@ -185,13 +186,13 @@ void TForm1::recordStep()
 
 void TForm1::undoStep()
 {
-    if (!(Form2 && Form2->Dragging))
+    if (!(Form2 && Form2->holdsSticker()))
         m_history.undo();
 }
 
 void TForm1::redoStep()
 {
-    if (!(Form2 && Form2->Dragging))
+    if (!(Form2 && Form2->holdsSticker()))
         m_history.redo();
 }
 

@@ -50,7 +50,7 @@ public:
 
     // The picture as a value: what the scene shows, or will show once the timer has built it.
     pictavo::SceneState sceneState() const;
-    // Undo and redo the last step; both do nothing while a button holds a sticker.
+    // Undo and redo the last step; both do nothing while a sticker is held, by a button or the keyboard.
     void undoStep();
     void redoStep();
 

@@ -1,10 +1,12 @@
 // The scene's controls, their mouse handlers and its painting.
 #include "Unit2.h"
 
+#include "FocusRing.h"
 #include "LinkLook.h"
 #include "StickerLayout.h"
 #include "WebSite.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,6 +91,8 @@ void TForm2::FormCreate()
 {
     // Every paint fills its whole area first, and Qt's backing store composes it off-screen before it shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // One stop in the tab order, reached by Tab only: a click never takes the focus from a button.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 std::array<QPoint, StickerCount> TForm2::stickerPositions() const
@@ -106,6 +110,29 @@ void TForm2::placeStickers(const std::array<QPoint, StickerCount> &positions)
         sticker->setLeft(positions[index].x());
         sticker->setTop(positions[index].y());
     }
+}
+
+std::size_t TForm2::stickerCount() const
+{
+    return stickerPlaces().size();
+}
+
+QRect TForm2::stickerRect(std::size_t index) const
+{
+    return Image(stickerPlaces()[index].number)->geometry();
+}
+
+void TForm2::moveSticker(std::size_t index, QPoint topLeft)
+{
+    PictureControl *sticker = Image(stickerPlaces()[index].number);
+    sticker->setLeft(topLeft.x());
+    sticker->setTop(topLeft.y());
+}
+
+void TForm2::ringChanged(const QRect &before, const QRect &after)
+{
+    update(before);
+    update(after);
 }
 
 void TForm2::ObiectMouseDown(WindowlessControl &sender, Qt::MouseButton, QPoint position)
@@ -166,6 +193,9 @@ void TForm2::paintEvent(QPaintEvent *event)
         control->paint(painter);
         painter.restore();
     }
+    // Above every control, so that a sticker lying under others stays findable.
+    if (const auto ring = m_keyboard.ringRect(); ring && dirty.intersects(*ring))
+        paintFocusRing(painter, *ring, m_keyboard.ringLook());
 }
 
 void TForm2::resizeEvent(QResizeEvent *)
@@ -180,6 +210,7 @@ void TForm2::alignBackground()
 
 void TForm2::mousePressEvent(QMouseEvent *event)
 {
+    m_keyboard.mousePressed();
     if (const auto button = sceneButton(event))
         m_controls.mousePress(*button, event->position().toPoint());
 }
@@ -187,6 +218,7 @@ void TForm2::mousePressEvent(QMouseEvent *event)
 void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // Qt delivers the second press of a double click as this event instead of a press.
+    m_keyboard.mousePressed();
     const QPoint position = event->position().toPoint();
     if (const auto button = sceneButton(event))
         m_controls.mouseDoubleClick(*button, position);
@@ -221,7 +253,69 @@ bool TForm2::event(QEvent *event)
     // Qt tells every widget of a window, not only the window itself, that it lost the keyboard and mouse.
     if (event->type() == QEvent::WindowDeactivate)
         endDragWithoutRelease();
+    // During a carry the undo key puts the sticker back instead of undoing the last step.
+    if (event->type() == QEvent::ShortcutOverride && m_keyboard.isCarrying()
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+        event->accept();
+        return true;
+    }
     return QWidget::event(event);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    const auto step = [event] {
+        if (event->modifiers() & Qt::ControlModifier)
+            return KeyboardPlay::Step::Fine;
+        return event->modifiers() & Qt::ShiftModifier ? KeyboardPlay::Step::Large : KeyboardPlay::Step::Normal;
+    };
+    if (event->matches(QKeySequence::Undo)) {
+        m_keyboard.putBack();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        m_keyboard.arrow(KeyboardPlay::Direction::Left, step());
+        break;
+    case Qt::Key_Right:
+        m_keyboard.arrow(KeyboardPlay::Direction::Right, step());
+        break;
+    case Qt::Key_Up:
+        m_keyboard.arrow(KeyboardPlay::Direction::Up, step());
+        break;
+    case Qt::Key_Down:
+        m_keyboard.arrow(KeyboardPlay::Direction::Down, step());
+        break;
+    case Qt::Key_Home:
+        m_keyboard.firstSticker();
+        break;
+    case Qt::Key_End:
+        m_keyboard.lastSticker();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        m_keyboard.pickUpOrPutDown();
+        break;
+    case Qt::Key_Escape:
+        m_keyboard.putBack();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void TForm2::focusInEvent(QFocusEvent *event)
+{
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_keyboard.focusEntered();
+    QWidget::focusInEvent(event);
+}
+
+void TForm2::focusOutEvent(QFocusEvent *event)
+{
+    m_keyboard.focusLeft();
+    QWidget::focusOutEvent(event);
 }
 
 void TForm2::hideEvent(QHideEvent *event)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ControlHost.h"
+#include "KeyboardPlay.h"
 #include "LinkLabel.h"
 #include "PictureControl.h"
 #include "StickerLayout.h"
@@ -11,7 +12,7 @@
 
 #include <map>
 
-class TForm2 : public QWidget
+class TForm2 : public QWidget, private pictavo::StickerBoard
 {
     Q_OBJECT
 
@@ -36,6 +37,10 @@ public:
     std::array<QPoint, pictavo::StickerCount> stickerPositions() const;
     void placeStickers(const std::array<QPoint, pictavo::StickerCount> &positions);
 
+    // A sticker is held: by a mouse button, or carried with the keyboard.
+    bool holdsSticker() const { return Dragging || m_keyboard.isCarrying(); }
+    const pictavo::KeyboardPlay &keyboardPlay() const { return m_keyboard; }
+
     void FormCreate();
     void ObiectMouseDown(pictavo::WindowlessControl &sender, Qt::MouseButton button, QPoint position);
     void ObiectMouseMove(pictavo::WindowlessControl &sender, QPoint position);
@@ -58,12 +63,22 @@ protected:
     void leaveEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // The window system took the mouse away (the window was hidden, minimised or lost the input) while a
     // button was held.
     void endDragWithoutRelease();
     void dragEnded();
+    // What keyboard play sees of the scene.
+    std::size_t stickerCount() const override;
+    QRect stickerRect(std::size_t index) const override;
+    void moveSticker(std::size_t index, QPoint topLeft) override;
+    QRect sceneRect() const override { return rect(); }
+    void ringChanged(const QRect &before, const QRect &after) override;
+    void carriedStickerPutDown() override { emit stickerDropped(); }
     void alignBackground();
     void updateCursor(QPoint position);
 
@@ -72,6 +87,7 @@ private:
     // The sticker a drag moves and where it lay when the drag began.
     pictavo::WindowlessControl *m_dragged = nullptr;
     QPoint m_draggedFrom;
+    pictavo::KeyboardPlay m_keyboard{*this};
 };
 
 // The current scene; null while none exists, and it becomes null by itself when the scene is destroyed.

@@ -1,25 +1,17 @@
 // The pictures built into the program agree with the catalogue: each loads with its natural size and Box, uses
 // only the stored format's record subset, and the pictures that should match each other do.
-#include "Catalogue.h"
 #include "MetafileWalker.h"
 #include "PictureStore.h"
+#include "ShippedArtwork.h"
 #include "StoredPictureRecord.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QTest>
 
 using namespace pictavo;
-using pictavo::artwork::Catalogue;
 using pictavo::artwork::CatalogueEntry;
 
 namespace {
-
-const Catalogue &catalogue()
-{
-    static const Catalogue table = Catalogue::read(QStringLiteral(PICTAVO_CATALOGUE));
-    return table;
-}
 
 QByteArray storedRecord(const QString &key)
 {
@@ -39,15 +31,6 @@ QByteArray metafileOf(const QString &key)
 std::unique_ptr<Picture> pictureOf(const QString &key)
 {
     return readStoredPicture(storedRecord(key));
-}
-
-QImage rendered(const QString &key, QSize size)
-{
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    pictureOf(key)->draw(painter, QRect(QPoint(0, 0), size));
-    return image;
 }
 
 // Largest difference of any channel, and the share of pixels that differ by more than a faint edge would.
@@ -78,7 +61,7 @@ Difference compare(const QImage &a, const QImage &b, const QRect &area)
 void addVectorRows()
 {
     QTest::addColumn<QString>("key");
-    for (const CatalogueEntry &entry : catalogue().entries()) {
+    for (const CatalogueEntry &entry : artworktest::shippedCatalogue().entries()) {
         if (entry.isVector())
             QTest::newRow(qPrintable(entry.key)) << entry.key;
     }
@@ -94,10 +77,10 @@ private slots:
     void catalogueListsFiftySevenVectorPicturesAndTheBanner()
     {
         int vectors = 0;
-        for (const CatalogueEntry &entry : catalogue().entries())
+        for (const CatalogueEntry &entry : artworktest::shippedCatalogue().entries())
             vectors += entry.isVector();
         QCOMPARE(vectors, 57);
-        QCOMPARE(catalogue().entries().size(), 58);
+        QCOMPARE(artworktest::shippedCatalogue().entries().size(), 58);
     }
 
     void everyPictureLoadsWithItsCatalogueSizeAndBox_data() { addVectorRows(); }
@@ -105,7 +88,7 @@ private slots:
     void everyPictureLoadsWithItsCatalogueSizeAndBox()
     {
         QFETCH(QString, key);
-        const CatalogueEntry &entry = *catalogue().find(key);
+        const CatalogueEntry &entry = *artworktest::shippedCatalogue().find(key);
         const auto picture = pictureOf(key);
         QVERIFY(picture && !picture->isEmpty() && picture->isTransparent());
         QCOMPARE(picture->naturalSize(), entry.natural);
@@ -123,7 +106,7 @@ private slots:
     void everyPictureUsesOnlyTheRecordSubset()
     {
         QFETCH(QString, key);
-        const CatalogueEntry &entry = *catalogue().find(key);
+        const CatalogueEntry &entry = *artworktest::shippedCatalogue().find(key);
         const artworktest::WalkedMetafile file = artworktest::walkMetafile(metafileOf(key));
         QVERIFY2(file.fault.isEmpty(), qPrintable(file.fault));
         for (const artworktest::WalkedRecord &record : file.records)
@@ -163,8 +146,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, tolerance);
         const QSize size(451, 408);
-        const QImage first = rendered(QStringLiteral("Form1.Image1"), size);
-        const QImage other = rendered(key, size);
+        const QImage first = artworktest::renderedPicture(QStringLiteral("Form1.Image1"), size);
+        const QImage other = artworktest::renderedPicture(key, size);
         const QRect legs(0, 345, 451, 63);
         const QList<QRect> frame{QRect(0, 0, 451, 4), QRect(0, 0, 4, 408), QRect(447, 0, 4, 408), QRect(0, 404, 451, 4)};
         QVERIFY(compare(first, other, legs).largest <= tolerance);
@@ -195,10 +178,11 @@ private slots:
         QFETCH(QString, second);
         QFETCH(bool, mirrored);
         const QSize size = pictureOf(second)->naturalSize() * 4;  // at 4x the comparison sees the shapes, not pixels
-        QImage expected = rendered(first, size);
+        QImage expected = artworktest::renderedPicture(first, size);
         if (mirrored)
             expected = expected.mirrored(true, false);
-        const Difference difference = compare(expected, rendered(second, size), QRect(QPoint(0, 0), size));
+        const QImage drawn = artworktest::renderedPicture(second, size);
+        const Difference difference = compare(expected, drawn, QRect(QPoint(0, 0), size));
         QVERIFY2(difference.shareOfStrongDifferences < 0.01,
                  qPrintable(QStringLiteral("%1 % of pixels differ").arg(difference.shareOfStrongDifferences * 100)));
         if (!mirrored)
@@ -209,9 +193,9 @@ private slots:
     void ballNosesAreOneDrawingInThreeColours()
     {
         const QSize size(51 * 4, 39 * 4);
-        const QImage orange = rendered(QStringLiteral("Form2.Image49"), size);
+        const QImage orange = artworktest::renderedPicture(QStringLiteral("Form2.Image49"), size);
         for (const QString &key : {QStringLiteral("Form2.Image50"), QStringLiteral("Form2.Image51")}) {
-            const QImage other = rendered(key, size);
+            const QImage other = artworktest::renderedPicture(key, size);
             int sameCoverage = 0;
             int differentColour = 0;
             for (int y = 0; y < size.height(); ++y) {

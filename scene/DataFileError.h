@@ -1,0 +1,16 @@
+// The error a data file built into the program raises when a row cannot be read: its text names file and line.
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace pictavo {
+
+class DataFileError : public std::runtime_error
+{
+public:
+    explicit DataFileError(const QString &message) : std::runtime_error(message.toStdString()) {}
+};
+
+} // namespace pictavo

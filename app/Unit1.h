@@ -4,7 +4,9 @@
 
 #include "ImageControl.h"
 #include "SceneTimer.h"
+#include "Settings.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -13,6 +15,12 @@
 
 class BannerControl;
 class QPushButton;
+class TForm2;
+
+namespace pictavo {
+class GrownUpsGate;
+class SettingsStore;
+} // namespace pictavo
 
 class TForm1 : public QWidget
 {
@@ -44,6 +52,17 @@ public:
     void Image6Click();
     void ChangeCartoon();
 
+    // The gate in front of the web site, the settings and whatever else a child should not do alone.
+    pictavo::GrownUpsGate *Gate = nullptr;
+    // The web controls follow the settings at once.
+    void applySettings(const pictavo::Settings &settings);
+    // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.
+    void useSettings(pictavo::SettingsStore &store);
+    // F1.
+    void openHelp();
+    // Ctrl+, and --settings: the grown-ups' window, through the gate.
+    void openSettingsWindow();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -53,9 +72,17 @@ private:
     void buildToolbar();
     void centreOnDesktop();
 
+    void openWebSiteAsAllowed(QWidget *window);
+    bool isWebControlPress(QWidget *pressed, QPoint globalPosition) const;
+    void applyWebAccess(TForm2 &scene);
+
     std::unique_ptr<pictavo::SceneTimer> m_timer;
     std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
     bool m_placed = false;
+    pictavo::WebAccess m_webAccess = pictavo::WebAccess::Open;
+    pictavo::SettingsStore *m_settings = nullptr;
+    QPointer<QWidget> m_helpWindow;
+    QPointer<QWidget> m_settingsWindow;
 };
 
 extern TForm1 *Form1;

@@ -36,7 +36,10 @@ int main(int argc, char *argv[])
     try {
         TForm1 window;
         Form1 = &window;
+        window.useSettings(settings);
         window.show();
+        if (start.openSettingsWindow)
+            window.openSettingsWindow();
         return application.exec();
     } catch (const std::exception &error) {
         // The main window could not be built: say why and end.

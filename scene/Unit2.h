@@ -4,9 +4,11 @@
 #include "ControlHost.h"
 #include "LinkLabel.h"
 #include "PictureControl.h"
+#include "WebSite.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class TForm2 : public QWidget
@@ -29,6 +31,11 @@ public:
     bool Dragging = false;
 
     const pictavo::ControlHost &controls() const { return m_controls; }
+
+    // What a click on the link does, for the scene's window; at first it opens the site. An empty action makes
+    // the link inert: arrow cursor, the rest look whatever the pointer does, and clicks that do nothing.
+    using LinkAction = std::function<void(QWidget *window)>;
+    void setLinkAction(LinkAction action);
 
     void FormCreate();
     void ObiectMouseDown(pictavo::WindowlessControl &sender, Qt::MouseButton button, QPoint position);
@@ -54,6 +61,7 @@ private:
 
     pictavo::ControlHost m_controls;
     std::map<int, pictavo::PictureControl *> m_stickers;
+    LinkAction m_linkAction = pictavo::openWebSite;
 };
 
 // The current scene; null while none exists.

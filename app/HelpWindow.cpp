@@ -54,7 +54,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), m_browser(new QTextBr
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->document()->setDefaultFont(tahoma(13));
     m_browser->document()->setDefaultStyleSheet(
-        QStringLiteral("h1 { color: %1; font-size: 22px; } h2 { color: %1; font-size: 16px; margin-top: 16px; }"
+        QStringLiteral("h1 { color: %1; font-size: x-large; } h2 { color: %1; font-size: large; }"
                        "code { font-family: monospace; }")
             .arg(CaptionBlue.name()));
     m_browser->setHtml(page());

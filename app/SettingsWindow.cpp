@@ -73,6 +73,9 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
 
     connect(&m_store, &SettingsStore::changed, this, &SettingsWindow::showSettings);
     showSettings();
+    // A keyboard user starts on the first setting's choice in use; the arrow keys change it.
+    if (QAbstractButton *inUse = m_rows.front().choices->checkedButton())
+        inUse->setFocus();
     setMinimumWidth(520);
 }
 

@@ -123,6 +123,23 @@ private slots:
         }
     }
 
+    // A child who ignores the question plays on: the press on a sticker closes the box and drags the sticker.
+    void aChildWhoIgnoresTheQuestionPlaysOn()
+    {
+        RecordingOpener opener;
+        ScopedUrlOpener scoped(opener);
+        Toy toy(QStringLiteral("gate"));
+        toy.clickControl(QStringLiteral("More games"));
+        QVERIFY(toy.window.Gate->isAsking());
+        const QRect nose = Form2->Image(47)->geometry();
+        QTest::mousePress(Form2, Qt::LeftButton, {}, nose.center());
+        QVERIFY(!toy.window.Gate->isAsking());
+        QTest::mouseMove(Form2, nose.center() + QPoint(-100, -200));
+        QTest::mouseRelease(Form2, Qt::LeftButton, {}, nose.center() + QPoint(-100, -200));
+        QCOMPARE(Form2->Image(47)->geometry(), nose.translated(-100, -200));
+        QCOMPARE(opener.opened, 0);
+    }
+
     // With web=off the site is out of reach: "More games" is disabled; the banner and the link still show, with
     // the arrow cursor, and the link keeps its resting look under the pointer.
     void offLeavesTheControlsInPlaceButInert()

@@ -47,6 +47,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("PATH"), m_fakeDesktop.path() + QLatin1Char(':') + environment.value("PATH"));
         environment.insert(QStringLiteral("BROWSER"), opener);
+        // Settings files of an account of its own, never those of whoever runs the tests.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_fakeDesktop.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_fakeDesktop.filePath(QStringLiteral("xdg")));
         m_program.setProcessEnvironment(environment);
         m_program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_program.start(QStringLiteral(PICTAVO_PROGRAM), {});
@@ -216,7 +219,170 @@ private slots:
         QVERIFY(scaled.waitForFinished(10000));
     }
 
+    // --web=gate: a click on "More games" opens nothing but the grown-ups' question; the answer, typed as a
+    // person would, opens the site once.
+    void webGateAsksBeforeTheSiteOpens()
+    {
+        QProcess toy;
+        const QString window = startToy(toy, {"--web=gate"});
+        QVERIFY(!window.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheFigure(window), 30000);
+        QVERIFY(bluePixels(screenshotOf(window), MoreGamesCaption) > 20);
+        const QByteArray before = openedLog();
+        clickIn(window, QPoint(4 + 184 + 42, 4 + 8 + 30));
+        const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
+        QVERIFY(!question.isEmpty());
+        clickIn(window, QPoint(4 + 184 + 42, 4 + 8 + 30));  // a second click asks no second question
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^Grown-ups: "}).split('\n').size(), 1);
+        const int answer = answerTo(QString::fromUtf8(xdotool({"getwindowname", question})));
+        QVERIFY(answer >= 10);
+        QTest::qWait(500);
+        QCOMPARE(openedLog(), before);
+        xdotool({"type", QString::number(answer)});
+        xdotool({"key", "Return"});
+        const QByteArray page("http://" PICTAVO_SITE_ADDRESS "\n");
+        QTRY_COMPARE_WITH_TIMEOUT(openedLog(), before + page, 30000);
+        QTest::qWait(500);
+        QCOMPARE(openedLog(), before + page);
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^Grown-ups: "}), QByteArray());
+        stopToy(toy);
+    }
+
+    // --web=off: "More games" is greyed and the three controls do nothing; the link does not light up.
+    void webOffLeavesTheControlsInert()
+    {
+        QProcess toy;
+        const QString window = startToy(toy, {"--web=off"});
+        QVERIFY(!window.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheFigure(window), 30000);
+        QCOMPARE(bluePixels(screenshotOf(window), MoreGamesCaption), 0);
+        const QByteArray before = openedLog();
+        clickIn(window, QPoint(4 + 184 + 42, 4 + 8 + 30));
+        clickIn(window, QPoint(4 + 271 + 100, 4 + 4 + 30));
+        clickIn(window, QPoint(360, 566));
+        xdotool({"mousemove", "--window", window, "362", "567"});
+        // F1 comes after the clicks: once its page shows, they have all been handled.
+        xdotool({"windowfocus", "--sync", window});
+        xdotool({"key", "F1"});
+        QVERIFY(!waitForWindow(QStringLiteral("^Pictavo help$")).isEmpty());
+        QCOMPARE(violetPixels(screenshotOf(window), LinkArea), 0);
+        QTest::qWait(500);
+        QCOMPARE(openedLog(), before);
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^Grown-ups: "}), QByteArray());
+        stopToy(toy);
+    }
+
+    // Ctrl+, asks the grown-ups' question; the answer opens the settings window, where a choice made with the
+    // keyboard is saved in the account's own file and applies at once.
+    void ctrlCommaOpensTheSettingsBehindTheGate()
+    {
+        QProcess toy;
+        const QString window = startToy(toy, {});
+        QVERIFY(!window.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheFigure(window), 30000);
+        xdotool({"windowfocus", "--sync", window});
+        xdotool({"key", "ctrl+comma"});
+        const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
+        QVERIFY(!question.isEmpty());
+        xdotool({"type", QString::number(answerTo(QString::fromUtf8(xdotool({"getwindowname", question}))))});
+        xdotool({"key", "Return"});
+        const QString settings = waitForWindow(QStringLiteral("^Settings for grown-ups$"));
+        QVERIFY(!settings.isEmpty());
+        // The choice in use, "Open the web site", has the focus; the next one is "Ask a grown-up first".
+        xdotool({"windowfocus", "--sync", settings});
+        xdotool({"key", "Right"});
+        QFile file(m_fakeDesktop.filePath(QStringLiteral("config/Pictavo/pictavo.conf")));
+        QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 15000);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("[General]\nweb=gate\n"));
+        QTRY_VERIFY_WITH_TIMEOUT(bluePixels(screenshotOf(window), MoreGamesCaption) > 20, 15000);
+        clickIn(window, QPoint(360, 566));
+        QVERIFY(!waitForWindow(QStringLiteral("^Grown-ups: what is ")).isEmpty());
+        file.remove();
+        stopToy(toy);
+    }
+
+    // pictavo --settings asks the question at start; Esc closes it and the toy plays on.
+    void theSettingsOptionAsksAtStart()
+    {
+        QProcess toy;
+        const QString window = startToy(toy, {"--settings"});
+        QVERIFY(!window.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheFigure(window), 30000);
+        const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
+        QVERIFY(!question.isEmpty());
+        xdotool({"key", "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--name", "^Grown-ups: "}), QByteArray(), 15000);
+        QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^Settings for grown-ups$"}), QByteArray());
+        QCOMPARE(toy.state(), QProcess::Running);
+        stopToy(toy);
+    }
+
 private:
+    static inline const QRect MoreGamesCaption{4 + 184 + 4, 4 + 8 + 20, 77, 20};
+    static inline const QRect LinkArea{352, 560, 150, 15};
+
+    // Another toy with its own options, in the same environment as the first; its main window, once it shows.
+    QString startToy(QProcess &toy, const QStringList &arguments) const
+    {
+        toy.setProcessEnvironment(m_program.processEnvironment());
+        toy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        toy.start(QStringLiteral(PICTAVO_PROGRAM), arguments);
+        if (!toy.waitForStarted())
+            return {};
+        const QString pid = QString::number(toy.processId());
+        return QString::fromLatin1(
+            xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid", pid, "--name", "^Mimbaloo - "}).split('\n').first());
+    }
+
+    static bool showsTheFigure(const QString &window)
+    {
+        return qGray(screenshotOf(window).pixel(190, 300)) < 80;
+    }
+
+    static void stopToy(QProcess &toy)
+    {
+        toy.terminate();
+        QVERIFY(toy.waitForFinished(10000));
+    }
+
+    static void clickIn(const QString &window, QPoint at)
+    {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y())});
+        xdotool({"click", "1"});
+    }
+
+    static QString waitForWindow(const QString &name)
+    {
+        return QString::fromLatin1(xdotool({"search", "--sync", "--onlyvisible", "--name", name}).split('\n').first());
+    }
+
+    // "Grown-ups: what is seven times eight?" gives 56.
+    static int answerTo(const QString &question)
+    {
+        const QStringList words{"three", "four", "five", "six", "seven", "eight", "nine"};
+        const QStringList parts = question.chopped(1).split(QLatin1Char(' '));
+        return (words.indexOf(parts.value(parts.size() - 3)) + 3) * (words.indexOf(parts.value(parts.size() - 1)) + 3);
+    }
+
+    static int countPixels(const QImage &shot, const QRect &area, bool (*matches)(QRgb))
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += matches(shot.pixel(x, y));
+        }
+        return count;
+    }
+    static int bluePixels(const QImage &shot, const QRect &area)
+    {
+        return countPixels(shot, area, [](QRgb p) { return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60; });
+    }
+    static int violetPixels(const QImage &shot, const QRect &area)
+    {
+        return countPixels(shot, area, [](QRgb p) { return qBlue(p) > 200 && qGreen(p) < 60 && qRed(p) > 110; });
+    }
+
     void hover(QPoint at) const
     {
         xdotool({"mousemove", "--window", QString::fromLatin1(m_window), QString::number(at.x()), QString::number(at.y())});

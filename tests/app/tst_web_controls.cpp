@@ -7,6 +7,7 @@
 #include "LinkLook.h"
 #include "MouseMoves.h"
 #include "PictavoApplication.h"
+#include "RecordingOpener.h"
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
 #include "Unit1.h"
@@ -21,19 +22,11 @@
 #include <QTextBrowser>
 
 using namespace pictavo;
+using testsupport::RecordingOpener;
 
 namespace {
 
-class RecordingOpener final : public UrlOpener
-{
-public:
-    int opened = 0;
-    void open(const QUrl &url, QWidget *) override
-    {
-        QCOMPARE(url, QUrl(QStringLiteral("http://") + siteAddress()));
-        ++opened;
-    }
-};
+const QUrl Site(QStringLiteral("http://") + siteAddress());
 
 // The settings of an account of its own, in a temporary folder, and the main window that uses them, shown with
 // its first scene.
@@ -114,11 +107,11 @@ private slots:
         ScopedUrlOpener scoped(opener);
         Toy toy(web);
         toy.clickControl(control);
-        QCOMPARE(opener.opened, openedAtOnce);
+        QCOMPARE(opener.opened, QList<QUrl>(openedAtOnce, Site));
         QCOMPARE(toy.window.Gate->isAsking(), asks);
         if (asks) {
             toy.answer(toy.window.Gate->question().answer());
-            QCOMPARE(opener.opened, 1);
+            QCOMPARE(opener.opened, QList<QUrl>{Site});
             QVERIFY(!toy.window.Gate->isAsking());
         }
     }
@@ -137,7 +130,7 @@ private slots:
         QTest::mouseMove(Form2, nose.center() + QPoint(-100, -200));
         QTest::mouseRelease(Form2, Qt::LeftButton, {}, nose.center() + QPoint(-100, -200));
         QCOMPARE(Form2->Image(47)->geometry(), nose.translated(-100, -200));
-        QCOMPARE(opener.opened, 0);
+        QCOMPARE(opener.opened, QList<QUrl>());
     }
 
     // With web=off the site is out of reach: "More games" is disabled; the banner and the link still show, with
@@ -161,7 +154,7 @@ private slots:
         QCOMPARE(Form2->controls().cursorAt(Form2->Label1->geometry().center()), Qt::ArrowCursor);
         toy.clickControl(QStringLiteral("link"));
         toy.clickControl(QStringLiteral("banner"));
-        QCOMPARE(opener.opened, 0);
+        QCOMPARE(opener.opened, QList<QUrl>());
         QVERIFY(!toy.window.Gate->isAsking());
     }
 
@@ -177,13 +170,13 @@ private slots:
         QCOMPARE(toy.window.Image6->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(Form2->Label1->font(), linkFont(LinkLook::Rest));
         toy.clickControl(QStringLiteral("link"));
-        QCOMPARE(opener.opened, 0);
+        QCOMPARE(opener.opened, QList<QUrl>());
         QCOMPARE(toy.settings.change(QStringLiteral("web"), QStringLiteral("gate")), std::nullopt);
         QVERIFY(toy.window.Button3->isEnabled());
         QCOMPARE(Form2->controls().cursorAt(Form2->Label1->geometry().center()), Qt::PointingHandCursor);
         toy.clickControl(QStringLiteral("link"));
         QVERIFY(toy.window.Gate->isAsking());
-        QCOMPARE(opener.opened, 0);
+        QCOMPARE(opener.opened, QList<QUrl>());
     }
 
     // F1 shows one help page, whatever the web setting; a second F1 brings the same page forward.

@@ -229,17 +229,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsTheFigure(window), 30000);
         QVERIFY(bluePixels(screenshotOf(window), MoreGamesCaption) > 20);
         const QByteArray before = openedLog();
-        clickIn(window, QPoint(4 + 184 + 42, 4 + 8 + 30));
+        clickIn(window, MoreGames);
         const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
         QVERIFY(!question.isEmpty());
-        clickIn(window, QPoint(4 + 184 + 42, 4 + 8 + 30));  // a second click asks no second question
+        clickIn(window, MoreGames);  // a second click asks no second question
         QCOMPARE(xdotool({"search", "--onlyvisible", "--name", "^Grown-ups: "}).split('\n').size(), 1);
-        const int answer = answerTo(QString::fromUtf8(xdotool({"getwindowname", question})));
-        QVERIFY(answer >= 10);
         QTest::qWait(500);
         QCOMPARE(openedLog(), before);
-        xdotool({"type", QString::number(answer)});
-        xdotool({"key", "Return"});
+        answer(question);
         const QByteArray page("http://" PICTAVO_SITE_ADDRESS "\n");
         QTRY_COMPARE_WITH_TIMEOUT(openedLog(), before + page, 30000);
         QTest::qWait(500);
@@ -257,9 +254,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(showsTheFigure(window), 30000);
         QCOMPARE(bluePixels(screenshotOf(window), MoreGamesCaption), 0);
         const QByteArray before = openedLog();
-        clickIn(window, QPoint(4 + 184 + 42, 4 + 8 + 30));
-        clickIn(window, QPoint(4 + 271 + 100, 4 + 4 + 30));
-        clickIn(window, QPoint(360, 566));
+        clickIn(window, MoreGames);
+        clickIn(window, Banner);
+        clickIn(window, Link);
         xdotool({"mousemove", "--window", window, "362", "567"});
         // F1 comes after the clicks: once its page shows, they have all been handled.
         xdotool({"windowfocus", "--sync", window});
@@ -284,8 +281,7 @@ private slots:
         xdotool({"key", "ctrl+comma"});
         const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
         QVERIFY(!question.isEmpty());
-        xdotool({"type", QString::number(answerTo(QString::fromUtf8(xdotool({"getwindowname", question}))))});
-        xdotool({"key", "Return"});
+        answer(question);
         const QString settings = waitForWindow(QStringLiteral("^Settings for grown-ups$"));
         QVERIFY(!settings.isEmpty());
         // The choice in use, "Open the web site", has the focus; the next one is "Ask a grown-up first".
@@ -296,7 +292,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[General]\nweb=gate\n"));
         QTRY_VERIFY_WITH_TIMEOUT(bluePixels(screenshotOf(window), MoreGamesCaption) > 20, 15000);
-        clickIn(window, QPoint(360, 566));
+        clickIn(window, Link);
         QVERIFY(!waitForWindow(QStringLiteral("^Grown-ups: what is ")).isEmpty());
         file.remove();
         stopToy(toy);
@@ -319,6 +315,9 @@ private slots:
     }
 
 private:
+    static inline const QPoint MoreGames{4 + 184 + 42, 4 + 8 + 30};
+    static inline const QPoint Banner{4 + 271 + 100, 4 + 4 + 30};
+    static inline const QPoint Link{360, 566};
     static inline const QRect MoreGamesCaption{4 + 184 + 4, 4 + 8 + 20, 77, 20};
     static inline const QRect LinkArea{352, 560, 150, 15};
 
@@ -357,12 +356,17 @@ private:
         return QString::fromLatin1(xdotool({"search", "--sync", "--onlyvisible", "--name", name}).split('\n').first());
     }
 
-    // "Grown-ups: what is seven times eight?" gives 56.
-    static int answerTo(const QString &question)
+    // Reads the question off the box's title, as a screen reader would, and types the answer: "Grown-ups: what
+    // is seven times eight?" gets 56.
+    static void answer(const QString &questionBox)
     {
         const QStringList words{"three", "four", "five", "six", "seven", "eight", "nine"};
-        const QStringList parts = question.chopped(1).split(QLatin1Char(' '));
-        return (words.indexOf(parts.value(parts.size() - 3)) + 3) * (words.indexOf(parts.value(parts.size() - 1)) + 3);
+        const QStringList parts = QString::fromUtf8(xdotool({"getwindowname", questionBox})).chopped(1).split(' ');
+        const int left = words.indexOf(parts.value(parts.size() - 3)) + 3;
+        const int right = words.indexOf(parts.value(parts.size() - 1)) + 3;
+        QVERIFY2(left >= 3 && right >= 3, qPrintable(parts.join(' ')));
+        xdotool({"type", QString::number(left * right)});
+        xdotool({"key", "Return"});
     }
 
     static int countPixels(const QImage &shot, const QRect &area, bool (*matches)(QRgb))

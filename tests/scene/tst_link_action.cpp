@@ -2,21 +2,16 @@
 // that, and no action makes the link inert, with the arrow cursor and its resting look whatever the pointer does.
 #include "LinkLook.h"
 #include "MouseMoves.h"
+#include "RecordingOpener.h"
 #include "Unit2.h"
 #include "WebSite.h"
 
 #include <QTest>
 
 using namespace pictavo;
+using testsupport::RecordingOpener;
 
 namespace {
-
-class RecordingOpener final : public UrlOpener
-{
-public:
-    int opened = 0;
-    void open(const QUrl &, QWidget *) override { ++opened; }
-};
 
 std::unique_ptr<TForm2> newScene()
 {
@@ -55,7 +50,7 @@ private slots:
         scene->setLinkAction([&windows](QWidget *window) { windows << window; });
         clickLink(*scene);
         QCOMPARE(windows, QList<QWidget *>{scene.get()});
-        QCOMPARE(opener.opened, 0);
+        QCOMPARE(opener.opened.size(), 0);
         QVERIFY(showsLook(*scene, LinkLook::Hover));
         QCOMPARE(scene->controls().cursorAt(scene->Label1->geometry().center()), Qt::PointingHandCursor);
     }
@@ -73,7 +68,7 @@ private slots:
         QVERIFY(showsLook(*scene, LinkLook::Rest));
         testsupport::sendMouseMove(scene.get(), QPoint(400, 300));
         QVERIFY(showsLook(*scene, LinkLook::Rest));
-        QCOMPARE(opener.opened, 0);
+        QCOMPARE(opener.opened.size(), 0);
         // Presses on it still go to the link, not to a sticker below, and drags still pass under it.
         QCOMPARE(scene->controls().controlAt(scene->Label1->geometry().center()), scene->Label1);
     }
@@ -89,7 +84,7 @@ private slots:
         QCOMPARE(scene->controls().cursorAt(scene->Label1->geometry().center()), Qt::PointingHandCursor);
         clickLink(*scene);
         QVERIFY(showsLook(*scene, LinkLook::Hover));
-        QCOMPARE(opener.opened, 1);
+        QCOMPARE(opener.opened.size(), 1);
     }
 };
 

@@ -25,7 +25,7 @@ constexpr int FrameWidth = 2;
 
 GrownUpsGate::GrownUpsGate(QWidget *window, std::unique_ptr<QuestionSource> questions,
                            std::unique_ptr<IdleTimer> timer)
-    : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint), m_window(window), m_questions(std::move(questions)),
+    : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint), m_questions(std::move(questions)),
       m_timer(std::move(timer))
 {
     setFont(tahoma(13));
@@ -91,7 +91,8 @@ void GrownUpsGate::ask(std::function<void()> action, PressTest asksAgain)
 
 void GrownUpsGate::placeOverWindow()
 {
-    const QPoint centre = m_window->mapToGlobal(m_window->rect().center());
+    const QWidget *window = parentWidget();
+    const QPoint centre = window->mapToGlobal(window->rect().center());
     move(centre - QPoint(width() / 2, height() / 2));
 }
 

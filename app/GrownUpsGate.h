@@ -25,7 +25,8 @@ public:
     // Whether a press outside the box is on the control that asked, so that it asks again.
     using PressTest = std::function<bool(QWidget *pressed, QPoint globalPosition)>;
 
-    explicit GrownUpsGate(QWidget *window, std::unique_ptr<QuestionSource> questions = std::make_unique<RandomQuestions>(),
+    explicit GrownUpsGate(QWidget *window,
+                          std::unique_ptr<QuestionSource> questions = std::make_unique<RandomQuestions>(),
                           std::unique_ptr<IdleTimer> timer = std::make_unique<QtIdleTimer>());
     ~GrownUpsGate() override;
 
@@ -49,7 +50,6 @@ private:
     void finish(bool rightAnswer);
     void placeOverWindow();
 
-    QWidget *m_window;
     QLabel *m_text = nullptr;
     QLineEdit *m_answer = nullptr;
     std::unique_ptr<QuestionSource> m_questions;

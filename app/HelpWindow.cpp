@@ -24,7 +24,8 @@ QString settingsTable()
         for (const SettingChoice &choice : definition.choices) {
             const QString isDefault = choice.value == definition.valueIn(defaults) ? QStringLiteral(" (the default)")
                                                                                   : QString();
-            values << QStringLiteral("<code>%1</code>%2: %3").arg(choice.value, isDefault, choice.label.toHtmlEscaped());
+            values << QStringLiteral("<code>%1</code>%2: %3")
+                          .arg(choice.value, isDefault, choice.label.toHtmlEscaped());
         }
         rows += QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>")
                     .arg(definition.label.toHtmlEscaped(), definition.key, definition.explanation.toHtmlEscaped(),
@@ -44,27 +45,28 @@ QString HelpWindow::page()
         .replace(QLatin1String("{{settings}}"), settingsTable());
 }
 
-HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent), m_browser(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
 {
+    auto *browser = new QTextBrowser(this);
     setWindowTitle(title());
     makeWhite(*this);
     setFont(tahoma(13));
     // The page names the site but links nowhere: the toy opens the site only through its web controls.
-    m_browser->setOpenLinks(false);
-    m_browser->setFrameShape(QFrame::NoFrame);
-    m_browser->document()->setDefaultFont(tahoma(13));
-    m_browser->document()->setDefaultStyleSheet(
+    browser->setOpenLinks(false);
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->document()->setDefaultFont(tahoma(13));
+    browser->document()->setDefaultStyleSheet(
         QStringLiteral("h1 { color: %1; font-size: x-large; } h2 { color: %1; font-size: large; }"
                        "code { font-family: monospace; }")
             .arg(CaptionBlue.name()));
-    m_browser->setHtml(page());
+    browser->setHtml(page());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setIcon({});
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(m_browser);
+    layout->addWidget(browser);
     layout->addWidget(buttons);
     resize(600, 640);
 }

@@ -3,8 +3,6 @@
 
 #include <QDialog>
 
-class QTextBrowser;
-
 namespace pictavo {
 
 class HelpWindow final : public QDialog
@@ -17,11 +15,6 @@ public:
     static QString title() { return QStringLiteral("Pictavo help"); }
     // The page with the site's address and the table of settings filled in.
     static QString page();
-
-    QTextBrowser *browser() const { return m_browser; }
-
-private:
-    QTextBrowser *m_browser;
 };
 
 } // namespace pictavo

@@ -64,7 +64,8 @@ const std::vector<SettingDefinition> &settingDefinitions()
 {
     static const std::vector<SettingDefinition> table{
         choiceSetting<WebAccess>(QStringLiteral("web"), QStringLiteral("The web site"),
-                                 QStringLiteral("What \u201cMore games\u201d, the banner and the link under the fruit do."),
+                                 QStringLiteral("What \u201cMore games\u201d, the banner and the link under the fruit "
+                                                "do."),
                                  &Settings::web,
                                  {{QStringLiteral("open"), WebAccess::Open, QStringLiteral("Open the web site")},
                                   {QStringLiteral("gate"), WebAccess::Gate, QStringLiteral("Ask a grown-up first")},

@@ -28,9 +28,11 @@ private slots:
         QTest::addColumn<bool>("openSettingsWindow");
         QTest::newRow("nothing") << QStringList{} << Settings{} << false;
         QTest::newRow("--web=gate") << QStringList{"--web=gate"} << Settings{{"web", "gate"}} << false;
-        QTest::newRow("the value as the next argument") << QStringList{"--web", "off"} << Settings{{"web", "off"}} << false;
+        QTest::newRow("the value as the next argument")
+            << QStringList{"--web", "off"} << Settings{{"web", "off"}} << false;
         QTest::newRow("one dash, any letter case") << QStringList{"-web=OPEN"} << Settings{{"web", "open"}} << false;
-        QTest::newRow("the last of two wins") << QStringList{"--web=off", "--web=gate"} << Settings{{"web", "gate"}} << false;
+        QTest::newRow("the last of two wins")
+            << QStringList{"--web=off", "--web=gate"} << Settings{{"web", "gate"}} << false;
         QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true;
         QTest::newRow("Qt's own options are left to Qt")
             << QStringList{"-platform", "offscreen", "-reverse", "--web=off", "-style=fusion", "-qwindowtitle", "x"}
@@ -58,9 +60,11 @@ private slots:
         QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: pictavo [options]\n" << QString();
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: pictavo [options]\n" << QString();
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "pictavo " PICTAVO_VERSION "\n" << QString();
-        QTest::newRow("an unknown value") << QStringList{"--web=sideways"} << 2 << QString()
-                                          << "pictavo: --web=sideways: the value must be open, gate or off.\n\nUsage: pictavo";
-        QTest::newRow("no value") << QStringList{"--web"} << 2 << QString() << "pictavo: Missing value after '--web'.\n\nUsage: pictavo";
+        QTest::newRow("an unknown value")
+            << QStringList{"--web=sideways"} << 2 << QString()
+            << "pictavo: --web=sideways: the value must be open, gate or off.\n\nUsage: pictavo";
+        QTest::newRow("no value") << QStringList{"--web"} << 2 << QString()
+                                  << "pictavo: Missing value after '--web'.\n\nUsage: pictavo";
         QTest::newRow("an unknown option") << QStringList{"--colour=red"} << 2 << QString()
                                            << "pictavo: Unknown option 'colour'.\n\nUsage: pictavo";
         QTest::newRow("a file name") << QStringList{"face.png"} << 2 << QString()

@@ -192,10 +192,12 @@ private slots:
         QTest::newRow("a list") << none << QByteArray("web=open, off\n") << "open"
                                 << QStringList{"{user}: web=open, off is not accepted (open, gate or off); using open"}
                                 << QStringList{"{user}: web=open, off is not accepted (open, gate or off); using open"};
-        const QString notText = QStringLiteral("{user}: web=(a value that is not text) is not accepted (open, gate or off); using open");
+        const QString notText =
+            QStringLiteral("{user}: web=(a value that is not text) is not accepted (open, gate or off); using open");
         QTest::newRow("a value of another type")
             << none << QByteArray("web=@Rect(1 2 3 4)\n") << "open" << QStringList{notText} << QStringList{notText};
-        const QString shortened = QStringLiteral("{user}: web=?[31m%1\u2026 is not accepted (open, gate or off); using open")
+        const QString shortened =
+            QStringLiteral("{user}: web=?[31m%1\u2026 is not accepted (open, gate or off); using open")
                                       .arg(QString(35, QLatin1Char('a')));
         QTest::newRow("a long value with escape codes, shortened and printable")
             << none << QByteArray("web=\x1b[31m" + QByteArray(100, 'a') + "\n") << "open" << QStringList{shortened}
@@ -268,7 +270,8 @@ private slots:
         qputenv("XDG_CONFIG_DIRS", "/etc/school:/etc/xdg");
         SettingsLocations locations = SettingsLocations::forThisAccount();
         QCOMPARE(locations.userFile, QStringLiteral("/home/child/.config/Pictavo/pictavo.conf"));
-        QCOMPARE(locations.systemFiles, (QStringList{"/etc/school/Pictavo/pictavo.conf", "/etc/xdg/Pictavo/pictavo.conf"}));
+        QCOMPARE(locations.systemFiles,
+                 (QStringList{"/etc/school/Pictavo/pictavo.conf", "/etc/xdg/Pictavo/pictavo.conf"}));
         qunsetenv("XDG_CONFIG_DIRS");
         locations = SettingsLocations::forThisAccount();
         QCOMPARE(locations.systemFiles, QStringList{"/etc/xdg/Pictavo/pictavo.conf"});
@@ -336,7 +339,8 @@ private slots:
             << QByteArray("web=gate\ncolour=red\n web = open\n") << QByteArray("web=off\ncolour=red\n");
         QTest::newRow("Windows line ends stay") << QByteArray("[General]\r\nweb=gate\r\n")
                                                 << QByteArray("[General]\r\nweb=off\r\n");
-        QTest::newRow("a file of blank lines gets a fresh start") << QByteArray("\n\n") << QByteArray("[General]\nweb=off\n");
+        QTest::newRow("a file of blank lines gets a fresh start")
+            << QByteArray("\n\n") << QByteArray("[General]\nweb=off\n");
     }
 
     void aChangeKeepsTheRestOfTheFile()

@@ -74,7 +74,8 @@ bool shows(const SettingsWindow &window, const QString &text)
 
 QString intro(const Account &account)
 {
-    return QStringLiteral("Each change applies at once and is kept for this account in %1.").arg(account.locations.userFile);
+    return QStringLiteral("Each change applies at once and is kept for this account in %1.")
+        .arg(account.locations.userFile);
 }
 
 // What the window shows besides its title, its introduction and the settings' labels and explanations.

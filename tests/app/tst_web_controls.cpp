@@ -201,9 +201,10 @@ private slots:
     void theHelpPageTellsWhatAGrownUpNeeds()
     {
         HelpWindow help(nullptr);
-        const QString text = help.browser()->toPlainText();
+        const QString text = help.findChild<QTextBrowser *>()->toPlainText();
         for (const QString &expected :
-             {QStringLiteral("52 picture stickers"), QStringLiteral("Playing with the mouse"), QStringLiteral("Change cartoon"),
+             {QStringLiteral("52 picture stickers"), QStringLiteral("Playing with the mouse"),
+              QStringLiteral("Change cartoon"),
               QStringLiteral("F1"), QStringLiteral("Ctrl+,"), QStringLiteral("http://") + siteAddress(),
               QStringLiteral("Grown-ups: what is seven times eight?"), QStringLiteral("~/.config/Pictavo/pictavo.conf"),
               QStringLiteral("$XDG_CONFIG_HOME"), QStringLiteral("/etc/xdg/Pictavo/pictavo.conf"),

@@ -330,8 +330,10 @@ private:
         if (!toy.waitForStarted())
             return {};
         const QString pid = QString::number(toy.processId());
-        return QString::fromLatin1(
-            xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid", pid, "--name", "^Mimbaloo - "}).split('\n').first());
+        return QString::fromLatin1(xdotool({"search", "--sync", "--all", "--onlyvisible", "--pid", pid, "--name",
+                                            "^Mimbaloo - "})
+                                       .split('\n')
+                                       .first());
     }
 
     static bool showsTheFigure(const QString &window)

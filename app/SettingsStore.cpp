@@ -97,7 +97,7 @@ QStringList SettingsStore::warnings() const
         lines << problems(definition.key);
         const auto option = m_options.find(definition.key);
         const SettingOrigin used = origin(definition.key);
-        if (option != m_options.end() && used.locked)
+        if (option != m_options.end() && used.locked && option->second != definition.valueIn(m_value))
             lines << QStringLiteral("--%1=%2 is ignored: %3 fixes %1 to %4")
                          .arg(definition.key, option->second, used.file, definition.valueIn(m_value));
     }

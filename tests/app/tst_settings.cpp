@@ -109,6 +109,9 @@ private slots:
             << QByteArray("[General]\nweb=off\nlocked=true\n") << none << QByteArray("web=open\n") << "gate"
             << "off" << S::SystemFile << "{system}" << true
             << QStringList{"--web=gate is ignored: {system} fixes web to off"};
+        QTest::newRow("an option that agrees with a lock goes without a word")
+            << QByteArray("[General]\nweb=off\nlocked=true\n") << none << none << "off" << "off" << S::SystemFile
+            << "{system}" << true << QStringList();
         QTest::newRow("a lock fixes only what its file sets")
             << QByteArray("locked=true\n") << none << QByteArray("web=gate\n") << QString() << "gate" << S::UserFile
             << "{user}" << false << QStringList();

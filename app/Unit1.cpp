@@ -4,6 +4,10 @@
 #include "BannerControl.h"
 #include "ButtonCaption.h"
 #include "ErrorReporter.h"
+#include "GrownUpsGate.h"
+#include "HelpWindow.h"
+#include "SettingsStore.h"
+#include "SettingsWindow.h"
 #include "SingleClickButton.h"
 #include "Unit2.h"
 #include "WebSite.h"
@@ -40,10 +44,19 @@ QPushButton *commandButton(QPushButton *button, const QString &caption, const QR
     button->setFont(font);
     button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Qt::blue);
+    // A disabled button keeps the style's grey caption.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::blue);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::blue);
     button->setPalette(palette);
     button->setGeometry(geometry);
     return button;
+}
+
+void bringForward(QWidget &window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 } // namespace
@@ -64,6 +77,8 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer)
         m_backgrounds[static_cast<std::size_t>(index)]->picture().readFromStore(QStringLiteral("Form1.Image%1").arg(index + 1));
     }
     buildToolbar();
+    Gate = new GrownUpsGate(this);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::openHelp);
 
     Timer1->onTimer = [this] { reportingErrors([this] { Timer1Timer(); }); };
     Timer1->setEnabled(true);
@@ -137,6 +152,7 @@ void TForm1::Timer1Timer()
     Form2->show();
     ScrollBox1->raise();
     setTabOrder(Button3, Form2);
+    applyWebAccess(*Form2);
     m_shownBackground = 1;
     connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
@@ -212,12 +228,12 @@ void TForm1::showState(const SceneState &state)
 
 void TForm1::Button3Click()
 {
-    openWebSite(this);
+    openWebSiteAsAllowed(this);
 }
 
 void TForm1::Image6Click()
 {
-    openWebSite(this);
+    openWebSiteAsAllowed(this);
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -264,4 +280,74 @@ void TForm1::closeEvent(QCloseEvent *event)
     // Closed before the first tick: the program ends without building a scene.
     Timer1->setEnabled(false);
     QWidget::closeEvent(event);
+}
+
+void TForm1::applySettings(const Settings &settings)
+{
+    m_webAccess = settings.web;
+    const bool webReachable = m_webAccess != WebAccess::Off;
+    Button3->setEnabled(webReachable);
+    Image6->setCursor(webReachable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (Form2)
+        applyWebAccess(*Form2);
+}
+
+void TForm1::applyWebAccess(TForm2 &scene)
+{
+    if (m_webAccess == WebAccess::Off)
+        scene.setLinkAction({});
+    else
+        scene.setLinkAction([this](QWidget *window) { openWebSiteAsAllowed(window); });
+}
+
+void TForm1::openWebSiteAsAllowed(QWidget *window)
+{
+    switch (m_webAccess) {
+    case WebAccess::Open:
+        openWebSite(window);
+        break;
+    case WebAccess::Gate:
+        Gate->ask([this] { openWebSite(this); },
+                  [this](QWidget *pressed, QPoint at) { return isWebControlPress(pressed, at); });
+        break;
+    case WebAccess::Off:
+        break;
+    }
+}
+
+bool TForm1::isWebControlPress(QWidget *pressed, QPoint globalPosition) const
+{
+    if (pressed == Button3 || pressed == Image6)
+        return true;
+    return Form2 && pressed == Form2
+           && Form2->controls().controlAt(Form2->mapFromGlobal(globalPosition)) == Form2->Label1;
+}
+
+void TForm1::useSettings(SettingsStore &store)
+{
+    m_settings = &store;
+    applySettings(store.value());
+    connect(&store, &SettingsStore::changed, this, [this] { applySettings(m_settings->value()); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
+            &TForm1::openSettingsWindow);
+}
+
+void TForm1::openHelp()
+{
+    if (!m_helpWindow) {
+        m_helpWindow = new HelpWindow(this);
+        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    bringForward(*m_helpWindow);
+}
+
+void TForm1::openSettingsWindow()
+{
+    Gate->ask([this] {
+        if (!m_settingsWindow) {
+            m_settingsWindow = new SettingsWindow(*m_settings, this);
+            m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        bringForward(*m_settingsWindow);
+    });
 }

@@ -7,7 +7,9 @@
 #include "SceneState.h"
 #include "SceneTimer.h"
 #include "WindowCentring.h"
+#include "Settings.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +19,12 @@
 
 class BannerControl;
 class QPushButton;
+class TForm2;
+
+namespace pictavo {
+class GrownUpsGate;
+class SettingsStore;
+} // namespace pictavo
 
 class TForm1 : public QWidget
 {
@@ -53,6 +61,16 @@ public:
     // Undo and redo the last step; both do nothing while a sticker is held, by a button or the keyboard.
     void undoStep();
     void redoStep();
+    // The gate in front of the web site, the settings and whatever else a child should not do alone.
+    pictavo::GrownUpsGate *Gate = nullptr;
+    // The web controls follow the settings at once.
+    void applySettings(const pictavo::Settings &settings);
+    // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.
+    void useSettings(pictavo::SettingsStore &store);
+    // F1.
+    void openHelp();
+    // Ctrl+, and --settings: the grown-ups' window, through the gate.
+    void openSettingsWindow();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -66,6 +84,10 @@ private:
     void recordStep();
     void showState(const pictavo::SceneState &state);
 
+    void openWebSiteAsAllowed(QWidget *window);
+    bool isWebControlPress(QWidget *pressed, QPoint globalPosition) const;
+    void applyWebAccess(TForm2 &scene);
+
     std::unique_ptr<pictavo::SceneTimer> m_timer;
     std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
     pictavo::WindowCentring m_centring;
@@ -75,6 +97,10 @@ private:
     // A state to show once the next scene exists (an undo between "Clean Up" and the timer's tick).
     std::optional<pictavo::SceneState> m_pendingState;
     bool m_placed = false;
+    pictavo::WebAccess m_webAccess = pictavo::WebAccess::Open;
+    pictavo::SettingsStore *m_settings = nullptr;
+    QPointer<QWidget> m_helpWindow;
+    QPointer<QWidget> m_settingsWindow;
 };
 
 extern TForm1 *Form1;

@@ -166,17 +166,27 @@ void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint)
 
 void TForm2::Label1Click(WindowlessControl &)
 {
-    openWebSite(this);
+    if (m_linkAction)
+        m_linkAction(this);
 }
 
 void TForm2::Label1MouseEnter(WindowlessControl &sender)
 {
-    static_cast<LinkLabel &>(sender).setLook(linkFont(LinkLook::Hover), linkColour(LinkLook::Hover));
+    if (m_linkAction)
+        static_cast<LinkLabel &>(sender).setLook(linkFont(LinkLook::Hover), linkColour(LinkLook::Hover));
 }
 
 void TForm2::Label1MouseLeave(WindowlessControl &sender)
 {
     static_cast<LinkLabel &>(sender).setLook(linkFont(LinkLook::Rest), linkColour(LinkLook::Rest));
+}
+
+void TForm2::setLinkAction(LinkAction action)
+{
+    m_linkAction = std::move(action);
+    Label1->setCursor(m_linkAction ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!m_linkAction)
+        Label1->setLook(linkFont(LinkLook::Rest), linkColour(LinkLook::Rest));
 }
 
 void TForm2::paintEvent(QPaintEvent *event)

@@ -6,10 +6,12 @@
 #include "LinkLabel.h"
 #include "PictureControl.h"
 #include "StickerLayout.h"
+#include "WebSite.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 
 class TForm2 : public QWidget, private pictavo::StickerBoard
@@ -40,6 +42,10 @@ public:
     // A sticker is held: by a mouse button, or carried with the keyboard.
     bool holdsSticker() const { return Dragging || m_keyboard.isCarrying(); }
     const pictavo::KeyboardPlay &keyboardPlay() const { return m_keyboard; }
+    // What a click on the link does, for the scene's window; at first it opens the site. An empty action makes
+    // the link inert: arrow cursor, the rest look whatever the pointer does, and clicks that do nothing.
+    using LinkAction = std::function<void(QWidget *window)>;
+    void setLinkAction(LinkAction action);
 
     void FormCreate();
     void ObiectMouseDown(pictavo::WindowlessControl &sender, Qt::MouseButton button, QPoint position);
@@ -88,6 +94,7 @@ private:
     pictavo::WindowlessControl *m_dragged = nullptr;
     QPoint m_draggedFrom;
     pictavo::KeyboardPlay m_keyboard{*this};
+    LinkAction m_linkAction = pictavo::openWebSite;
 };
 
 // The current scene; null while none exists, and it becomes null by itself when the scene is destroyed.

@@ -16,7 +16,9 @@ eyebrows, eyes, mouths and noses. The child drags them onto the fruit with
 the mouse or a finger and so gives it a face and arms.
 
 The toolbar changes the fruit and puts every sticker back in its place; a
-button, the banner and a link open the maker's web site in the browser.")
+button, the banner and a link open the maker's web site in the browser.
+Grown-ups can put these behind a question for grown-ups or switch them off,
+for one account or for every account of the computer.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${PICTAVO_SITE_ADDRESS}")

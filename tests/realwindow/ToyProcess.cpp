@@ -1,4 +1,5 @@
-// No browser ever starts: xdg-open and BROWSER both name a script that only writes down what it was given.
+// No browser ever starts: xdg-open and BROWSER both name a script that only writes down what it was given. The
+// program's configuration and data folders are the test's own.
 #include "ToyProcess.h"
 
 #include <QFile>
@@ -53,6 +54,10 @@ bool ToyProcess::start(const QStringList &arguments, const QProcessEnvironment &
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("PATH"), m_fakeDesktop.path() + QLatin1Char(':') + environment.value("PATH"));
     environment.insert(QStringLiteral("BROWSER"), opener);
+    // Settings and kept files of an account of its own, never those of whoever runs the tests.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_fakeDesktop.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_fakeDesktop.filePath(QStringLiteral("xdg")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_fakeDesktop.filePath(QStringLiteral("data")));
     for (const QString &key : extra.keys())
         environment.insert(key, extra.value(key));
     m_program.setProcessEnvironment(environment);
@@ -87,6 +92,11 @@ void ToyProcess::doubleClick(QPoint at) const
 {
     hover(at);
     xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+QString ToyProcess::accountPath(const QString &relative) const
+{
+    return m_fakeDesktop.filePath(relative);
 }
 
 QByteArray ToyProcess::openedLog() const

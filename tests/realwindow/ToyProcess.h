@@ -1,5 +1,5 @@
-// The built program started as a person starts it, with a recording stand-in for the desktop's URL opener first
-// on PATH, and the X tools that drive and look at its window.
+// The built program started as a person starts it, in an account of its own with a recording stand-in for the
+// desktop's URL opener first on PATH, and the X tools that drive and look at its window.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +36,8 @@ public:
     void doubleClick(QPoint at) const;
     // The pages the toy asked the desktop to open, one line each.
     QByteArray openedLog() const;
+    // A path in the toy's own account: "config/Pictavo/pictavo.conf", "data/Pictavo/last-picture".
+    QString accountPath(const QString &relative) const;
 
 private:
     QTemporaryDir m_fakeDesktop;

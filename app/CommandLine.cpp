@@ -1,0 +1,101 @@
+// One option per setting of the table, plus --settings, --help and --version; usage mistakes end with status 2.
+#include "CommandLine.h"
+
+#include "SettingDefinitions.h"
+
+#include <QCommandLineParser>
+
+#include <vector>
+
+namespace pictavo {
+
+namespace {
+
+// The options that QGuiApplication and QApplication read themselves.
+struct QtOption
+{
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
+    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true}, {"qmljsdebugger", true},
+    {"reverse", false}, {"widgetcount", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
+};
+
+QString usage(const QCommandLineParser &parser)
+{
+    // The parser takes the program's name from the application object, which does not exist yet.
+    return QStringLiteral("Usage: pictavo [options]\n") + parser.helpText().section(QLatin1Char('\n'), 1);
+}
+
+} // namespace
+
+std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A toy for children: give a cartoon fruit a face with picture stickers.\n"
+                       "F1 in the window opens its help page. The options of every Qt program, such as\n"
+                       "-platform, are accepted too."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end."));
+    const QCommandLineOption settingsWindow(
+        QStringLiteral("settings"),
+        QStringLiteral("Open the settings for grown-ups at start, once the grown-ups' question is answered."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(settingsWindow);
+
+    std::vector<std::pair<const SettingDefinition *, QCommandLineOption>> settingOptions;
+    for (const SettingDefinition &definition : settingDefinitions()) {
+        QStringList values;
+        for (const SettingChoice &choice : definition.choices)
+            values << choice.value;
+        QCommandLineOption option(definition.key,
+                                  QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
+                                                                              definition.accepted),
+                                  values.join(QLatin1Char('|')));
+        parser.addOption(option);
+        settingOptions.emplace_back(&definition, option);
+    }
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const auto usageError = [&parser](const QString &message) {
+        return EarlyExit{2, {}, QStringLiteral("pictavo: %1\n\n%2").arg(message, usage(parser))};
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        return EarlyExit{0, usage(parser), {}};
+    if (parser.isSet(version))
+        return EarlyExit{0, QStringLiteral("pictavo " PICTAVO_VERSION "\n"), {}};
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+
+    StartRequest request;
+    for (const auto &[definition, option] : settingOptions) {
+        if (!parser.isSet(option))
+            continue;
+        const QString given = parser.value(option);
+        const QString value = definition->normalised(given);
+        if (value.isEmpty())
+            return usageError(QStringLiteral("--%1=%2: the value must be %3.").arg(definition->key, given,
+                                                                                  definition->accepted));
+        request.settings[definition->key] = value;
+    }
+    request.openSettingsWindow = parser.isSet(settingsWindow);
+    return request;
+}
+
+} // namespace pictavo

@@ -1,0 +1,32 @@
+// The command line, read before the application object exists, so that --help, --version and mistakes are
+// answered without a display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <variant>
+
+namespace pictavo {
+
+// The toy starts with these.
+struct StartRequest
+{
+    std::map<QString, QString> settings;  // by key, in the settings table's spelling
+    bool openSettingsWindow = false;
+};
+
+// The program ends at once with this status, after printing these texts.
+struct EarlyExit
+{
+    int status = 0;
+    QString standardOutput;
+    QString standardError;
+};
+
+// `arguments` starts with the program's name. Qt's own options (-platform and the like) are accepted and left
+// for the application object.
+std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &arguments);
+
+} // namespace pictavo

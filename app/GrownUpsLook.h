@@ -1,0 +1,20 @@
+// The look the gate, the grown-ups' window and the help page share with the toy: Tahoma, blue captions, white.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+
+namespace pictavo {
+
+inline const QColor CaptionBlue(0, 0, 255);
+inline const QColor ProblemRed(170, 0, 0);
+inline const QColor NoteGrey(90, 90, 90);
+
+QFont tahoma(int pixelSize, bool bold = false);
+// A white background behind the widget and its children.
+void makeWhite(QWidget &widget);
+void setTextColour(QWidget &widget, const QColor &colour);
+
+} // namespace pictavo

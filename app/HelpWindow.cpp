@@ -1,0 +1,74 @@
+// The page is HTML kept in the resources; the settings' part is made from the table, so it lists every setting.
+#include "HelpWindow.h"
+
+#include "GrownUpsLook.h"
+#include "SettingDefinitions.h"
+#include "WebSite.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace pictavo {
+
+namespace {
+
+QString settingsTable()
+{
+    const Settings defaults;
+    QString rows;
+    for (const SettingDefinition &definition : settingDefinitions()) {
+        QStringList values;
+        for (const SettingChoice &choice : definition.choices) {
+            const QString isDefault = choice.value == definition.valueIn(defaults) ? QStringLiteral(" (the default)")
+                                                                                  : QString();
+            values << QStringLiteral("<code>%1</code>%2: %3")
+                          .arg(choice.value, isDefault, choice.label.toHtmlEscaped());
+        }
+        rows += QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>")
+                    .arg(definition.label.toHtmlEscaped(), definition.key, definition.explanation.toHtmlEscaped(),
+                         values.join(QLatin1String("<br>")));
+    }
+    return QStringLiteral("<table cellpadding=\"4\" width=\"100%\">%1</table>").arg(rows);
+}
+
+} // namespace
+
+QString HelpWindow::page()
+{
+    QFile file(QStringLiteral(":/help/help.html"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll())
+        .replace(QLatin1String("{{site}}"), siteAddress())
+        .replace(QLatin1String("{{settings}}"), settingsTable());
+}
+
+HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
+{
+    auto *browser = new QTextBrowser(this);
+    setWindowTitle(title());
+    makeWhite(*this);
+    setFont(tahoma(13));
+    // The page names the site but links nowhere: the toy opens the site only through its web controls.
+    browser->setOpenLinks(false);
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->document()->setDefaultFont(tahoma(13));
+    browser->document()->setDefaultStyleSheet(
+        QStringLiteral("h1 { color: %1; font-size: x-large; } h2 { color: %1; font-size: large; }"
+                       "code { font-family: monospace; }")
+            .arg(CaptionBlue.name()));
+    browser->setHtml(page());
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setIcon({});
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    resize(600, 640);
+}
+
+} // namespace pictavo

@@ -1,0 +1,20 @@
+// The help page that F1 opens: what the toy is, how to play, its keys and settings, read from the resources.
+#pragma once
+
+#include <QDialog>
+
+namespace pictavo {
+
+class HelpWindow final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent);
+
+    static QString title() { return QStringLiteral("Pictavo help"); }
+    // The page with the site's address and the table of settings filled in.
+    static QString page();
+};
+
+} // namespace pictavo

@@ -1,0 +1,41 @@
+// Every setting of the toy in one table: its key in the files and on the command line, what a grown-up reads about
+// it, its accepted values, and the field of the settings value it fills. The files, the options, the grown-ups'
+// window and the help page are all made from this table.
+#pragma once
+
+#include "Settings.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace pictavo {
+
+struct SettingChoice
+{
+    QString value;  // as written in the files and on the command line
+    QString label;  // as the grown-ups' window offers it
+};
+
+struct SettingDefinition
+{
+    QString key;
+    QString label;
+    QString explanation;
+    std::vector<SettingChoice> choices;
+    QString accepted;  // what the values may be, for messages: "open, gate or off"
+    // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
+    // not one of the choices. Letter case and surrounding spaces do not matter.
+    std::function<QString(const Settings &)> valueIn;
+    std::function<bool(Settings &, const QString &text)> setIn;
+
+    // The choice's own spelling of a text it accepts, or an empty string.
+    QString normalised(const QString &text) const;
+};
+
+// In the order the grown-ups' window and the help page show them.
+const std::vector<SettingDefinition> &settingDefinitions();
+const SettingDefinition *findSetting(const QString &key);
+
+} // namespace pictavo

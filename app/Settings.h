@@ -1,0 +1,16 @@
+// The settings of one run as a plain value, handed to the parts that need them.
+#pragma once
+
+namespace pictavo {
+
+// What "More games", the banner and the link do: open the site, ask the grown-ups' gate first, or nothing.
+enum class WebAccess { Open, Gate, Off };
+
+struct Settings
+{
+    WebAccess web = WebAccess::Open;
+
+    bool operator==(const Settings &) const = default;
+};
+
+} // namespace pictavo

@@ -1,0 +1,71 @@
+// The settings of this run: built-in defaults, under the system-wide files, under the user's file, under the
+// command line, except where a locked system-wide file fixes a setting. Read once at start; changes made by a
+// grown-up are saved to the user's file and apply at once.
+#pragma once
+
+#include "Settings.h"
+#include "SettingsFile.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace pictavo {
+
+struct SettingsLocations
+{
+    QString userFile;
+    QStringList systemFiles;  // the most important first
+
+    // $XDG_CONFIG_HOME/Pictavo/pictavo.conf and the same name in each of $XDG_CONFIG_DIRS.
+    static SettingsLocations forThisAccount();
+};
+
+// Where a setting's value in this run comes from.
+struct SettingOrigin
+{
+    enum class Source { BuiltIn, SystemFile, UserFile, CommandLine };
+    Source source = Source::BuiltIn;
+    QString file;         // for the two files
+    bool locked = false;  // fixed by a locked system-wide file
+};
+
+class SettingsStore final : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `options`: the command line's values by key, already checked against the table.
+    SettingsStore(SettingsLocations locations, std::map<QString, QString> options);
+
+    const SettingsLocations &locations() const { return m_locations; }
+    const Settings &value() const { return m_value; }
+    SettingOrigin origin(const QString &key) const;
+    // What is wrong in the files about one setting and the value used instead, or, for an empty key, what is
+    // wrong with whole files.
+    QStringList problems(const QString &key) const;
+    // One line each, for standard error: the problems in the files and the options that a lock overrules.
+    QStringList warnings() const;
+
+    // Saves the value in the user's file and applies it at once, over any option of this run. Returns what went
+    // wrong instead; nothing has changed then.
+    std::optional<QString> change(const QString &key, const QString &value);
+
+signals:
+    void changed();
+
+private:
+    void resolve();
+
+    SettingsLocations m_locations;
+    std::vector<SettingsFileContent> m_systemFiles;
+    SettingsFileContent m_userFile;
+    std::map<QString, QString> m_options;
+    Settings m_value;
+    std::map<QString, SettingOrigin> m_origins;
+};
+
+} // namespace pictavo

@@ -1,0 +1,140 @@
+// Built from the table of settings: a new setting shows up here without a line of its own.
+#include "SettingsWindow.h"
+
+#include "ErrorReporter.h"
+#include "GrownUpsLook.h"
+#include "SettingDefinitions.h"
+#include "SettingsStore.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pictavo {
+
+namespace {
+
+QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    setTextColour(*label, colour);
+    return label;
+}
+
+// Where the value in use came from, when it is not simply the built-in default or the user's own choice.
+QString originNote(const SettingDefinition &definition, const SettingOrigin &origin, const QString &value)
+{
+    if (origin.locked)
+        return QStringLiteral("Fixed for every account by %1.").arg(origin.file);
+    switch (origin.source) {
+    case SettingOrigin::Source::CommandLine:
+        return QStringLiteral("Set to %1 for this run by --%2=%1.").arg(value, definition.key);
+    case SettingOrigin::Source::SystemFile:
+        return QStringLiteral("Set for every account by %1; a choice here is yours alone.").arg(origin.file);
+    case SettingOrigin::Source::BuiltIn:
+    case SettingOrigin::Source::UserFile:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(parent), m_store(store)
+{
+    setWindowTitle(title());
+    makeWhite(*this);
+    setFont(tahoma(13));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    layout->setSpacing(6);
+    layout->addWidget(textLabel(title(), tahoma(20, true), CaptionBlue, this));
+    layout->addWidget(textLabel(QStringLiteral("Each change applies at once and is kept for this account in %1.")
+                                    .arg(m_store.locations().userFile),
+                                font(), NoteGrey, this));
+    m_fileProblems = textLabel({}, font(), ProblemRed, this);
+    layout->addWidget(m_fileProblems);
+    for (const SettingDefinition &definition : settingDefinitions())
+        addRow(definition, *layout);
+    layout->addSpacing(12);
+    layout->addStretch();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setIcon({});
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    connect(&m_store, &SettingsStore::changed, this, &SettingsWindow::showSettings);
+    showSettings();
+    // A keyboard user starts on the first setting's choice in use; the arrow keys change it.
+    if (QAbstractButton *inUse = m_rows.front().choices->checkedButton())
+        inUse->setFocus();
+    setMinimumWidth(520);
+}
+
+void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout)
+{
+    layout.addSpacing(14);
+    layout.addWidget(textLabel(definition.label, tahoma(15, true), CaptionBlue, this));
+    layout.addWidget(textLabel(definition.explanation, font(), Qt::black, this));
+
+    auto *choices = new QButtonGroup(this);
+    auto *choiceRow = new QHBoxLayout;
+    choiceRow->setSpacing(18);
+    for (std::size_t i = 0; i < definition.choices.size(); ++i) {
+        auto *button = new QRadioButton(definition.choices[i].label, this);
+        choices->addButton(button, static_cast<int>(i));
+        choiceRow->addWidget(button);
+    }
+    choiceRow->addStretch();
+    layout.addLayout(choiceRow);
+    connect(choices, &QButtonGroup::idClicked, this, [this, &definition](int id) { choose(definition, id); });
+
+    Row row{&definition, choices, textLabel({}, font(), NoteGrey, this), textLabel({}, font(), ProblemRed, this)};
+    layout.addWidget(row.note);
+    layout.addWidget(row.problems);
+    m_rows.push_back(row);
+}
+
+void SettingsWindow::choose(const SettingDefinition &definition, int choice)
+{
+    const QString value = definition.choices.at(static_cast<std::size_t>(choice)).value;
+    if (value == definition.valueIn(m_store.value()))
+        return;
+    if (const std::optional<QString> failure = m_store.change(definition.key, value)) {
+        // The buttons go back to the value still in use.
+        showSettings();
+        reportError(QStringLiteral("The settings could not be saved: %1.\nNothing was changed.").arg(*failure));
+    }
+}
+
+void SettingsWindow::showSettings()
+{
+    const QStringList fileProblems = m_store.problems({});
+    m_fileProblems->setText(fileProblems.join(QLatin1Char('\n')));
+    m_fileProblems->setVisible(!fileProblems.isEmpty());
+    for (const Row &row : m_rows) {
+        const QString value = row.definition->valueIn(m_store.value());
+        const SettingOrigin origin = m_store.origin(row.definition->key);
+        for (std::size_t i = 0; i < row.definition->choices.size(); ++i) {
+            QAbstractButton *button = row.choices->button(static_cast<int>(i));
+            button->setChecked(row.definition->choices[i].value == value);
+            button->setEnabled(!origin.locked);
+        }
+        const QString note = originNote(*row.definition, origin, value);
+        row.note->setText(note);
+        row.note->setVisible(!note.isEmpty());
+        const QStringList problems = m_store.problems(row.definition->key);
+        row.problems->setText(problems.join(QLatin1Char('\n')));
+        row.problems->setVisible(!problems.isEmpty());
+    }
+}
+
+} // namespace pictavo

@@ -1,0 +1,147 @@
+// The command line: the options a run starts with, and --help, --version and mistakes answered before any
+// window exists, also by the built program where there is no display at all.
+#include "CommandLine.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pictavo;
+
+namespace {
+
+using Settings = std::map<QString, QString>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Settings)
+
+class CommandLineTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void optionsStartTheToy_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Settings>("settings");
+        QTest::addColumn<bool>("openSettingsWindow");
+        QTest::newRow("nothing") << QStringList{} << Settings{} << false;
+        QTest::newRow("--web=gate") << QStringList{"--web=gate"} << Settings{{"web", "gate"}} << false;
+        QTest::newRow("the value as the next argument")
+            << QStringList{"--web", "off"} << Settings{{"web", "off"}} << false;
+        QTest::newRow("one dash, any letter case") << QStringList{"-web=OPEN"} << Settings{{"web", "open"}} << false;
+        QTest::newRow("the last of two wins")
+            << QStringList{"--web=off", "--web=gate"} << Settings{{"web", "gate"}} << false;
+        QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true;
+        QTest::newRow("Qt's own options are left to Qt")
+            << QStringList{"-platform", "offscreen", "-reverse", "--web=off", "-style=fusion", "-qwindowtitle", "x"}
+            << Settings{{"web", "off"}} << false;
+    }
+
+    void optionsStartTheToy()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Settings, settings);
+        QFETCH(bool, openSettingsWindow);
+        const auto result = readCommandLine(QStringList{"pictavo"} + arguments);
+        const auto *start = std::get_if<StartRequest>(&result);
+        QVERIFY(start);
+        QCOMPARE(start->settings, settings);
+        QCOMPARE(start->openSettingsWindow, openSettingsWindow);
+    }
+
+    void helpVersionAndMistakesEndAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");  // the start of standard output
+        QTest::addColumn<QString>("error");   // the start of standard error
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: pictavo [options]\n" << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: pictavo [options]\n" << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "pictavo " PICTAVO_VERSION "\n" << QString();
+        QTest::newRow("an unknown value")
+            << QStringList{"--web=sideways"} << 2 << QString()
+            << "pictavo: --web=sideways: the value must be open, gate or off.\n\nUsage: pictavo";
+        QTest::newRow("no value") << QStringList{"--web"} << 2 << QString()
+                                  << "pictavo: Missing value after '--web'.\n\nUsage: pictavo";
+        QTest::newRow("an unknown option") << QStringList{"--colour=red"} << 2 << QString()
+                                           << "pictavo: Unknown option 'colour'.\n\nUsage: pictavo";
+        QTest::newRow("a file name") << QStringList{"face.png"} << 2 << QString()
+                                     << "pictavo: unexpected argument 'face.png'.\n\nUsage: pictavo";
+        QTest::newRow("a mistake beside --help") << QStringList{"--help", "--colour"} << 2 << QString()
+                                                 << "pictavo: Unknown option 'colour'.";
+    }
+
+    void helpVersionAndMistakesEndAtOnce()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        const auto result = readCommandLine(QStringList{"pictavo"} + arguments);
+        const auto *exit = std::get_if<EarlyExit>(&result);
+        QVERIFY(exit);
+        QCOMPARE(exit->status, status);
+        QVERIFY2(exit->standardOutput.startsWith(output), qPrintable(exit->standardOutput));
+        QVERIFY2(exit->standardError.startsWith(error), qPrintable(exit->standardError));
+        QCOMPARE(exit->standardOutput.isEmpty(), output.isEmpty());
+        QCOMPARE(exit->standardError.isEmpty(), error.isEmpty());
+    }
+
+    void helpListsEveryOptionAndNoneOfQts()
+    {
+        const auto result = readCommandLine({"pictavo", "--help"});
+        const QString help = std::get<EarlyExit>(result).standardOutput;
+        for (const char *option : {"-h, --help", "-v, --version", "--settings", "--web <open|gate|off>"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+        QVERIFY(!help.contains(QLatin1String("--platform")));
+        QVERIFY(!help.contains(QLatin1String("<executable_name>")));
+    }
+
+    // The built program, with no display to connect to: these must end before the application would need one.
+    void theProgramAnswersWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "--web <open|gate|off>" << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "pictavo " PICTAVO_VERSION << QString();
+        QTest::newRow("a bad value") << QStringList{"--web=maybe"} << 2 << QString()
+                                     << "pictavo: --web=maybe: the value must be open, gate or off.";
+        QTest::newRow("a file name") << QStringList{"face.png"} << 2 << QString() << "unexpected argument 'face.png'";
+    }
+
+    void theProgramAnswersWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        QTemporaryDir config;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), config.path());
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PICTAVO_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString standardOutput = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString standardError = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(standardOutput.contains(output), qPrintable(standardOutput));
+        QVERIFY2(standardError.contains(error), qPrintable(standardError));
+        QCOMPARE(standardOutput.isEmpty(), output.isEmpty());
+        if (error.isEmpty())
+            QCOMPARE(standardError, QString());
+        else
+            QVERIFY(standardError.contains(QLatin1String("Usage: pictavo [options]")));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_command_line.moc"

@@ -1,0 +1,435 @@
+// The settings of a run: which of the built-in defaults, the system-wide files, the user's file and the command
+// line wins, what a lock fixes, how bad files are reported, and how a change is saved.
+#include "SettingDefinitions.h"
+#include "SettingsStore.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace pictavo;
+
+namespace {
+
+using Options = std::map<QString, QString>;
+
+// Two system-wide folders (the first the more important) and the user's folder, all empty at first, in a
+// temporary folder of their own. Texts may name the files as {system}, {system2} and {user}.
+class Account
+{
+public:
+    Account()
+    {
+        m_locations.userFile = m_root.filePath(QStringLiteral("home/Pictavo/pictavo.conf"));
+        m_locations.systemFiles = {m_root.filePath(QStringLiteral("etc1/Pictavo/pictavo.conf")),
+                                   m_root.filePath(QStringLiteral("etc2/Pictavo/pictavo.conf"))};
+    }
+
+    const SettingsLocations &locations() const { return m_locations; }
+    QString root() const { return m_root.path(); }
+
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void writeSystem(const QByteArray &content) { write(m_locations.systemFiles[0], content); }
+    void writeSystem2(const QByteArray &content) { write(m_locations.systemFiles[1], content); }
+    void writeUser(const QByteArray &content) { write(m_locations.userFile, content); }
+
+    QString named(QString text) const
+    {
+        return text.replace(QLatin1String("{system}"), m_locations.systemFiles[0])
+            .replace(QLatin1String("{system2}"), m_locations.systemFiles[1])
+            .replace(QLatin1String("{user}"), m_locations.userFile);
+    }
+    QStringList named(const QStringList &texts) const
+    {
+        QStringList result;
+        for (const QString &text : texts)
+            result << named(text);
+        return result;
+    }
+
+private:
+    QTemporaryDir m_root;
+    SettingsLocations m_locations;
+};
+
+QString webOf(const SettingsStore &store)
+{
+    return findSetting(QStringLiteral("web"))->valueIn(store.value());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SettingOrigin::Source)
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theFirstLayerThatSetsAValueWins_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("system2");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<SettingOrigin::Source>("source");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QStringList>("warnings");
+        using S = SettingOrigin::Source;
+        const QByteArray none;
+        QTest::newRow("no file, no option: the built-in default")
+            << none << none << none << QString() << "open" << S::BuiltIn << QString() << false << QStringList();
+        QTest::newRow("a system-wide file") << QByteArray("[General]\nweb=gate\n") << none << none << QString()
+                                            << "gate" << S::SystemFile << "{system}" << false << QStringList();
+        QTest::newRow("the user's file over the system-wide one")
+            << QByteArray("web=gate\n") << none << QByteArray("[General]\nweb=off\n") << QString() << "off"
+            << S::UserFile << "{user}" << false << QStringList();
+        QTest::newRow("an option over the user's file")
+            << none << none << QByteArray("web=off\n") << "gate" << "gate" << S::CommandLine << QString() << false
+            << QStringList();
+        QTest::newRow("a locked system-wide file over the user's file and the option")
+            << QByteArray("[General]\nweb=off\nlocked=true\n") << none << QByteArray("web=open\n") << "gate"
+            << "off" << S::SystemFile << "{system}" << true
+            << QStringList{"--web=gate is ignored: {system} fixes web to off"};
+        QTest::newRow("an option that agrees with a lock goes without a word")
+            << QByteArray("[General]\nweb=off\nlocked=true\n") << none << none << "off" << "off" << S::SystemFile
+            << "{system}" << true << QStringList();
+        QTest::newRow("a lock fixes only what its file sets")
+            << QByteArray("locked=true\n") << none << QByteArray("web=gate\n") << QString() << "gate" << S::UserFile
+            << "{user}" << false << QStringList();
+        QTest::newRow("locked=false locks nothing")
+            << QByteArray("web=off\nlocked=false\n") << none << QByteArray("web=gate\n") << QString() << "gate"
+            << S::UserFile << "{user}" << false << QStringList();
+        QTest::newRow("locked in the user's own file locks nothing")
+            << none << none << QByteArray("web=gate\nlocked=true\n") << "off" << "off" << S::CommandLine << QString()
+            << false << QStringList();
+        QTest::newRow("the more important system-wide folder first")
+            << QByteArray("web=gate\n") << QByteArray("web=off\n") << none << QString() << "gate" << S::SystemFile
+            << "{system}" << false << QStringList();
+        QTest::newRow("a locked file over an unlocked more important one")
+            << QByteArray("web=gate\n") << QByteArray("web=off\nlocked=true\n") << QByteArray("web=open\n")
+            << QString() << "off" << S::SystemFile << "{system2}" << true << QStringList();
+        QTest::newRow("of two locked files the more important")
+            << QByteArray("web=gate\nlocked=TRUE\n") << QByteArray("web=off\nlocked=true\n") << none << QString()
+            << "gate" << S::SystemFile << "{system}" << true << QStringList();
+        QTest::newRow("values ignore letter case and spaces")
+            << none << none << QByteArray("[General]\nweb =  Gate  \n") << QString() << "gate" << S::UserFile
+            << "{user}" << false << QStringList();
+        QTest::newRow("comments and other groups are no settings")
+            << none << none << QByteArray("# web=off\n; web=off\n[Other]\nweb=off\n") << QString() << "open"
+            << S::BuiltIn << QString() << false << QStringList();
+        QTest::newRow("keys of no setting are left alone without a word")
+            << none << none << QByteArray("colour=red\nweb=gate\n[Window]\nsize=2\n") << QString() << "gate"
+            << S::UserFile << "{user}" << false << QStringList();
+    }
+
+    void theFirstLayerThatSetsAValueWins()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, system2);
+        QFETCH(QByteArray, user);
+        QFETCH(QString, option);
+        QFETCH(QString, web);
+        QFETCH(SettingOrigin::Source, source);
+        QFETCH(QString, file);
+        QFETCH(bool, locked);
+        QFETCH(QStringList, warnings);
+        Account account;
+        if (!system.isNull())
+            account.writeSystem(system);
+        if (!system2.isNull())
+            account.writeSystem2(system2);
+        if (!user.isNull())
+            account.writeUser(user);
+        const Options options = option.isEmpty() ? Options{} : Options{{QStringLiteral("web"), option}};
+        const SettingsStore store(account.locations(), options);
+        QCOMPARE(webOf(store), web);
+        const SettingOrigin origin = store.origin(QStringLiteral("web"));
+        QCOMPARE(origin.source, source);
+        QCOMPARE(origin.file, account.named(file));
+        QCOMPARE(origin.locked, locked);
+        QCOMPARE(store.warnings(), account.named(warnings));
+    }
+
+    // A bad value never stops the toy: one line names the file, the key and the accepted values, and the setting
+    // is taken from the next layer down, in the end the built-in default.
+    void badValuesAreReportedAndPassedOver_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<QStringList>("webProblems");
+        const QByteArray none;
+        const QString unknown = QStringLiteral("{user}: web=sideways is not accepted (open, gate or off); using ");
+        QTest::newRow("an unknown value") << none << QByteArray("web=sideways\n") << "open"
+                                          << QStringList{unknown + "open"} << QStringList{unknown + "open"};
+        QTest::newRow("the system-wide value under a bad one")
+            << QByteArray("web=gate\n") << QByteArray("web=sideways\n") << "gate" << QStringList{unknown + "gate"}
+            << QStringList{unknown + "gate"};
+        QTest::newRow("a bad value in a locked file fixes nothing")
+            << QByteArray("web=sideways\nlocked=true\n") << QByteArray("web=off\n") << "off"
+            << QStringList{"{system}: web=sideways is not accepted (open, gate or off); using off"}
+            << QStringList{"{system}: web=sideways is not accepted (open, gate or off); using off"};
+        QTest::newRow("an empty value") << none << QByteArray("web=\n") << "open"
+                                        << QStringList{"{user}: web= is not accepted (open, gate or off); using open"}
+                                        << QStringList{"{user}: web= is not accepted (open, gate or off); using open"};
+        QTest::newRow("a list") << none << QByteArray("web=open, off\n") << "open"
+                                << QStringList{"{user}: web=open, off is not accepted (open, gate or off); using open"}
+                                << QStringList{"{user}: web=open, off is not accepted (open, gate or off); using open"};
+        const QString notText =
+            QStringLiteral("{user}: web=(a value that is not text) is not accepted (open, gate or off); using open");
+        QTest::newRow("a value of another type")
+            << none << QByteArray("web=@Rect(1 2 3 4)\n") << "open" << QStringList{notText} << QStringList{notText};
+        const QString shortened =
+            QStringLiteral("{user}: web=?[31m%1\u2026 is not accepted (open, gate or off); using open")
+                                      .arg(QString(35, QLatin1Char('a')));
+        QTest::newRow("a long value with escape codes, shortened and printable")
+            << none << QByteArray("web=\x1b[31m" + QByteArray(100, 'a') + "\n") << "open" << QStringList{shortened}
+            << QStringList{shortened};
+        QTest::newRow("a bad lock locks nothing")
+            << QByteArray("web=off\nlocked=maybe\n") << QByteArray("web=gate\n") << "gate"
+            << QStringList{"{system}: locked=maybe is not accepted (true or false); the file locks nothing"}
+            << QStringList();
+        QTest::newRow("a binary file")
+            << none << QByteArray("web=off\n\0\x01\x02", 11) << "open"
+            << QStringList{"{user} is not a text file; none of its settings are used"} << QStringList();
+        QTest::newRow("a file that is not UTF-8")
+            << none << QByteArray("web=off\n\xff\xfe\n") << "open"
+            << QStringList{"{user} is not a text file; none of its settings are used"} << QStringList();
+        QTest::newRow("a file too large to be settings")
+            << none << QByteArray("web=off\n") + QByteArray(70 * 1024, '#') << "open"
+            << QStringList{"{user} is too large to be a settings file; none of its settings are used"}
+            << QStringList();
+        QTest::newRow("a broken group line: the rest is read")
+            << none << QByteArray("[General\nweb=off\n") << "off"
+            << QStringList{"{user} has lines that are not settings; they are left out"} << QStringList();
+    }
+
+    void badValuesAreReportedAndPassedOver()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, user);
+        QFETCH(QString, web);
+        QFETCH(QStringList, warnings);
+        QFETCH(QStringList, webProblems);
+        Account account;
+        if (!system.isNull())
+            account.writeSystem(system);
+        account.writeUser(user);
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(webOf(store), web);
+        QCOMPARE(store.warnings(), account.named(warnings));
+        QCOMPARE(store.problems(QStringLiteral("web")), account.named(webProblems));
+    }
+
+    // Files that are no files at all: reading them must neither fail nor wait.
+    void filesThatAreNoFilesAreReportedAsWholes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("a folder") << "folder" << "{user} is a folder, not a file; none of its settings are used";
+        QTest::newRow("a pipe") << "pipe" << "{user} is not a plain file; none of its settings are used";
+    }
+
+    void filesThatAreNoFilesAreReportedAsWholes()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, warning);
+        Account account;
+        const QString path = account.locations().userFile;
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(webOf(store), QStringLiteral("open"));
+        QCOMPARE(store.warnings(), QStringList{account.named(warning)});
+        QCOMPARE(store.problems({}), QStringList{account.named(warning)});
+    }
+
+    void filesAreFoundThroughTheXdgVariables()
+    {
+        qputenv("XDG_CONFIG_HOME", "/home/child/.config");
+        qputenv("XDG_CONFIG_DIRS", "/etc/school:/etc/xdg");
+        SettingsLocations locations = SettingsLocations::forThisAccount();
+        QCOMPARE(locations.userFile, QStringLiteral("/home/child/.config/Pictavo/pictavo.conf"));
+        QCOMPARE(locations.systemFiles,
+                 (QStringList{"/etc/school/Pictavo/pictavo.conf", "/etc/xdg/Pictavo/pictavo.conf"}));
+        qunsetenv("XDG_CONFIG_DIRS");
+        locations = SettingsLocations::forThisAccount();
+        QCOMPARE(locations.systemFiles, QStringList{"/etc/xdg/Pictavo/pictavo.conf"});
+    }
+
+    void readingWritesNothing()
+    {
+        Account account;
+        const SettingsStore store(account.locations(), {{QStringLiteral("web"), QStringLiteral("gate")}});
+        QCOMPARE(webOf(store), QStringLiteral("gate"));
+        QCOMPARE(QDir(account.root()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    void aChangeIsSavedAndAppliesAtOnce()
+    {
+        Account account;
+        SettingsStore store(account.locations(), {});
+        QSignalSpy changed(&store, &SettingsStore::changed);
+        QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("gate")), std::nullopt);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(webOf(store), QStringLiteral("gate"));
+        QCOMPARE(store.origin(QStringLiteral("web")).source, SettingOrigin::Source::UserFile);
+        QCOMPARE(Account::read(account.locations().userFile), QByteArray("[General]\nweb=gate\n"));
+        // The next start reads it back.
+        QCOMPARE(webOf(SettingsStore(account.locations(), {})), QStringLiteral("gate"));
+    }
+
+    // The grown-up's choice outlasts the run, so it also wins over the option given for this run.
+    void aChangeOutranksTheOptionOfThisRun()
+    {
+        Account account;
+        SettingsStore store(account.locations(), {{QStringLiteral("web"), QStringLiteral("off")}});
+        QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("gate")), std::nullopt);
+        QCOMPARE(webOf(store), QStringLiteral("gate"));
+        QCOMPARE(store.origin(QStringLiteral("web")).source, SettingOrigin::Source::UserFile);
+    }
+
+    void aChangeClearsTheProblemItReplaces()
+    {
+        Account account;
+        account.writeUser("web=sideways\n");
+        SettingsStore store(account.locations(), {});
+        QCOMPARE(store.problems(QStringLiteral("web")).size(), 1);
+        QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("off")), std::nullopt);
+        QCOMPARE(store.problems(QStringLiteral("web")), QStringList());
+        QCOMPARE(Account::read(account.locations().userFile), QByteArray("web=off\n"));
+    }
+
+    // Only the key's own line changes; comments, other keys and other groups stay as the grown-up wrote them.
+    void aChangeKeepsTheRestOfTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("replaced in place, comments kept")
+            << QByteArray("# Our family's toy\n[General]\nweb=open ; for now\ncolour=red\n[Other]\nweb=x\n")
+            << QByteArray("# Our family's toy\n[General]\nweb=off\ncolour=red\n[Other]\nweb=x\n");
+        QTest::newRow("added under the [General] header")
+            << QByteArray("[Other]\nweb=x\n[General]\ncolour=red\n")
+            << QByteArray("[Other]\nweb=x\n[General]\nweb=off\ncolour=red\n");
+        QTest::newRow("added at the top, where keys without a group belong to [General]")
+            << QByteArray("colour=red\n[Other]\nweb=x\n") << QByteArray("web=off\ncolour=red\n[Other]\nweb=x\n");
+        QTest::newRow("commented-out lines stay") << QByteArray("[General]\n;web=gate\n#web=gate\n")
+                                                  << QByteArray("[General]\nweb=off\n;web=gate\n#web=gate\n");
+        QTest::newRow("a later duplicate, which would win when read, goes")
+            << QByteArray("web=gate\ncolour=red\n web = open\n") << QByteArray("web=off\ncolour=red\n");
+        QTest::newRow("Windows line ends stay") << QByteArray("[General]\r\nweb=gate\r\n")
+                                                << QByteArray("[General]\r\nweb=off\r\n");
+        QTest::newRow("a file of blank lines gets a fresh start")
+            << QByteArray("\n\n") << QByteArray("[General]\nweb=off\n");
+    }
+
+    void aChangeKeepsTheRestOfTheFile()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        Account account;
+        account.writeUser(before);
+        SettingsStore store(account.locations(), {});
+        QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("off")), std::nullopt);
+        QCOMPARE(Account::read(account.locations().userFile), after);
+        QCOMPARE(webOf(SettingsStore(account.locations(), {})), QStringLiteral("off"));
+    }
+
+    // The new content is a new file that takes the old one's place: a second name for the old file still shows
+    // the old content, which a rewrite in place would have changed.
+    void aChangeReplacesTheFileWhole()
+    {
+        Account account;
+        account.writeUser("web=gate\n");
+        const QString oldName = account.root() + QStringLiteral("/old.conf");
+        QCOMPARE(::link(QFile::encodeName(account.locations().userFile).constData(),
+                        QFile::encodeName(oldName).constData()),
+                 0);
+        SettingsStore store(account.locations(), {});
+        QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("off")), std::nullopt);
+        QCOMPARE(Account::read(oldName), QByteArray("web=gate\n"));
+        QCOMPARE(Account::read(account.locations().userFile), QByteArray("web=off\n"));
+    }
+
+    // Nothing changes when the change cannot be kept: not the value, not the file, and no one is told of a change.
+    void aChangeThatCannotBeSavedChangesNothing_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the folder's parent is a file")
+            << "file as folder" << "the folder {root}/home/Pictavo cannot be made, because {root}/home is a file";
+        QTest::newRow("the file is a folder") << "folder" << "{user} is a folder, not a file";
+        QTest::newRow("the file is not text") << "binary" << "{user} is not a text file";
+        QTest::newRow("the setting is locked") << "locked" << "web is fixed by {system}";
+    }
+
+    void aChangeThatCannotBeSavedChangesNothing()
+    {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, message);
+        Account account;
+        const QString user = account.locations().userFile;
+        const QByteArray binary("web=gate\n\0", 10);
+        if (obstacle == QLatin1String("file as folder"))
+            Account::write(account.root() + QStringLiteral("/home"), "not a folder");
+        else if (obstacle == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(user));
+        else if (obstacle == QLatin1String("binary"))
+            account.writeUser(binary);
+        else
+            account.writeSystem("web=gate\nlocked=true\n");
+        SettingsStore store(account.locations(), {});
+        const QString before = webOf(store);
+        QSignalSpy changed(&store, &SettingsStore::changed);
+        const std::optional<QString> failure = store.change(QStringLiteral("web"), QStringLiteral("off"));
+        QCOMPARE(failure.value_or(QString()),
+                 account.named(message).replace(QLatin1String("{root}"), account.root()));
+        QCOMPARE(webOf(store), before);
+        QCOMPARE(changed.size(), 0);
+        if (obstacle == QLatin1String("binary"))
+            QCOMPARE(Account::read(user), binary);
+        if (obstacle == QLatin1String("locked"))
+            QVERIFY(!QFileInfo::exists(user));
+    }
+
+    // The example that the package ships sets every setting to its default and reads without a complaint, so
+    // copying it changes nothing until a grown-up edits it.
+    void theShippedExampleReadsCleanlyWithTheDefaults()
+    {
+        Account account;
+        Account::write(account.locations().systemFiles[0], Account::read(QStringLiteral(PICTAVO_EXAMPLE_SETTINGS)));
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(store.warnings(), QStringList());
+        QCOMPARE(store.value(), Settings{});
+        for (const SettingDefinition &definition : settingDefinitions()) {
+            QCOMPARE(store.origin(definition.key).source, SettingOrigin::Source::SystemFile);
+            QVERIFY(!store.origin(definition.key).locked);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "tst_settings.moc"

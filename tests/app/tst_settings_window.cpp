@@ -1,0 +1,235 @@
+// The grown-ups' window: one row per setting of the table, the value in use checked, what the files and the
+// command line say about it, and a choice saved at once or, when it cannot be, a message and no change.
+#include "ErrorReporter.h"
+#include "SettingDefinitions.h"
+#include "SettingsStore.h"
+#include "SettingsWindow.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pictavo;
+
+namespace {
+
+struct Account
+{
+    QTemporaryDir folder;
+    SettingsLocations locations{folder.filePath(QStringLiteral("home/Pictavo/pictavo.conf")),
+                                {folder.filePath(QStringLiteral("etc/Pictavo/pictavo.conf"))}};
+
+    static void write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QByteArray userFile() const
+    {
+        QFile file(locations.userFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+QRadioButton *choice(const SettingsWindow &window, const QString &label)
+{
+    for (QRadioButton *button : window.findChildren<QRadioButton *>()) {
+        if (button->text() == label)
+            return button;
+    }
+    return nullptr;
+}
+
+QStringList checkedChoices(const SettingsWindow &window)
+{
+    QStringList checked;
+    for (const QRadioButton *button : window.findChildren<QRadioButton *>()) {
+        if (button->isChecked())
+            checked << button->text();
+    }
+    return checked;
+}
+
+// The texts of the window that are showing.
+QStringList shownTexts(const SettingsWindow &window)
+{
+    QStringList texts;
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->isVisibleTo(&window) && !label->text().isEmpty())
+            texts << label->text();
+    }
+    return texts;
+}
+
+bool shows(const SettingsWindow &window, const QString &text)
+{
+    return shownTexts(window).contains(text);
+}
+
+QString intro(const Account &account)
+{
+    return QStringLiteral("Each change applies at once and is kept for this account in %1.")
+        .arg(account.locations.userFile);
+}
+
+// What the window shows besides its title, its introduction and the settings' labels and explanations.
+QStringList notesShown(const SettingsWindow &window, const Account &account)
+{
+    QStringList notes = shownTexts(window);
+    notes.removeOne(SettingsWindow::title());
+    notes.removeOne(intro(account));
+    for (const SettingDefinition &definition : settingDefinitions()) {
+        notes.removeOne(definition.label);
+        notes.removeOne(definition.explanation);
+    }
+    return notes;
+}
+
+} // namespace
+
+class SettingsWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everySettingHasALabelAnExplanationAndItsChoices()
+    {
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Settings for grown-ups"));
+        for (const SettingDefinition &definition : settingDefinitions()) {
+            QVERIFY(shows(window, definition.label));
+            QVERIFY(shows(window, definition.explanation));
+            for (const SettingChoice &setting : definition.choices)
+                QVERIFY2(choice(window, setting.label), qPrintable(setting.label));
+        }
+        QCOMPARE(window.findChildren<QButtonGroup *>().size(), qsizetype(settingDefinitions().size()));
+        QCOMPARE(checkedChoices(window), QStringList{"Open the web site"});
+        QVERIFY(shows(window, intro(account)));
+        QCOMPARE(notesShown(window, account), QStringList());
+    }
+
+    void aChoiceIsSavedAndAppliesAtOnce()
+    {
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QTest::mouseClick(choice(window, QStringLiteral("Ask a grown-up first")), Qt::LeftButton);
+        QCOMPARE(store.value().web, WebAccess::Gate);
+        QCOMPARE(account.userFile(), QByteArray("[General]\nweb=gate\n"));
+        QCOMPARE(checkedChoices(window), QStringList{"Ask a grown-up first"});
+    }
+
+    // The arrow keys move the choice within a setting, as a keyboard user expects of these buttons.
+    void aChoiceCanBeMadeWithTheKeyboard()
+    {
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QRadioButton *open = choice(window, QStringLiteral("Open the web site"));
+        window.show();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        open->setFocus();
+        QTest::keyClick(open, Qt::Key_Right);
+        QCOMPARE(store.value().web, WebAccess::Gate);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QCOMPARE(store.value().web, WebAccess::Off);
+        QCOMPARE(account.userFile(), QByteArray("[General]\nweb=off\n"));
+    }
+
+    // Where the value in use comes from, and what is wrong in the files, shows beside the setting.
+    void theOriginAndTheProblemsShowBesideTheSetting_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("notes");
+        const QByteArray none;
+        QTest::newRow("the built-in default") << none << none << QString() << "Open the web site" << true
+                                              << QStringList();
+        QTest::newRow("the user's own choice") << none << QByteArray("web=off\n") << QString() << "Never open it"
+                                               << true << QStringList();
+        QTest::newRow("the command line")
+            << none << none << "gate" << "Ask a grown-up first" << true
+            << QStringList{"Set to gate for this run by --web=gate."};
+        QTest::newRow("the system-wide file")
+            << QByteArray("web=gate\n") << none << QString() << "Ask a grown-up first" << true
+            << QStringList{"Set for every account by {system}; a choice here is yours alone."};
+        QTest::newRow("a lock greys the choices")
+            << QByteArray("web=off\nlocked=true\n") << QByteArray("web=open\n") << "gate" << "Never open it"
+            << false << QStringList{"Fixed for every account by {system}."};
+        QTest::newRow("a bad value")
+            << none << QByteArray("web=sideways\n") << QString() << "Open the web site" << true
+            << QStringList{"{user}: web=sideways is not accepted (open, gate or off); using open"};
+        QTest::newRow("a file that is not text")
+            << none << QByteArray("\0\0", 2) << QString() << "Open the web site" << true
+            << QStringList{"{user} is not a text file; none of its settings are used"};
+    }
+
+    void theOriginAndTheProblemsShowBesideTheSetting()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, user);
+        QFETCH(QString, option);
+        QFETCH(QString, checked);
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, notes);
+        Account account;
+        if (!system.isNull())
+            Account::write(account.locations.systemFiles[0], system);
+        if (!user.isNull())
+            Account::write(account.locations.userFile, user);
+        SettingsStore store(account.locations, option.isEmpty() ? std::map<QString, QString>{}
+                                                                : std::map<QString, QString>{{"web", option}});
+        SettingsWindow window(store, nullptr);
+        QCOMPARE(checkedChoices(window), QStringList{checked});
+        for (const QRadioButton *button : window.findChildren<QRadioButton *>())
+            QCOMPARE(button->isEnabled(), enabled);
+        QStringList named;
+        for (QString note : notes)
+            named << note.replace(QLatin1String("{system}"), account.locations.systemFiles[0])
+                         .replace(QLatin1String("{user}"), account.locations.userFile);
+        QCOMPARE(notesShown(window, account), named);
+    }
+
+    // Nothing changes when a choice cannot be saved: a message says why, and the window shows the value in use.
+    void aChoiceThatCannotBeSavedChangesNothing()
+    {
+        Account account;
+        Account::write(account.folder.filePath(QStringLiteral("home")), "a file where a folder should be");
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QStringList messages;
+        ScopedErrorReporter reporter([&messages](const QString &message) { messages << message; });
+        QTest::mouseClick(choice(window, QStringLiteral("Never open it")), Qt::LeftButton);
+        QCOMPARE(messages,
+                 QStringList{QStringLiteral("The settings could not be saved: the folder %1/home/Pictavo cannot be "
+                                            "made, because %1/home is a file.\nNothing was changed.")
+                                 .arg(account.folder.path())});
+        QCOMPARE(store.value().web, WebAccess::Open);
+        QCOMPARE(checkedChoices(window), QStringList{"Open the web site"});
+    }
+
+    // Choosing what is already in use writes nothing.
+    void theChoiceInUseWritesNothing()
+    {
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QTest::mouseClick(choice(window, QStringLiteral("Open the web site")), Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(account.locations.userFile));
+    }
+};
+
+QTEST_MAIN(SettingsWindowTest)
+#include "tst_settings_window.moc"

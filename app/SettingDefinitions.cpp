@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <array>
+
 #include <utility>
 
 namespace pictavo {
@@ -52,6 +54,17 @@ SettingDefinition choiceSetting(QString key, QString label, QString explanation,
     return definition;
 }
 
+// A setting that is on or off, written true or false, with an option for each.
+SettingDefinition switchSetting(QString key, QString label, QString explanation, bool Settings::*field,
+                                std::array<QString, 2> onAndOffLabels, std::array<SettingSwitch, 2> onAndOffOptions)
+{
+    SettingDefinition definition = choiceSetting<bool>(
+        std::move(key), std::move(label), std::move(explanation), field,
+        {{QStringLiteral("true"), true, onAndOffLabels[0]}, {QStringLiteral("false"), false, onAndOffLabels[1]}});
+    definition.switches = {onAndOffOptions[0], onAndOffOptions[1]};
+    return definition;
+}
+
 } // namespace
 
 QString SettingDefinition::normalised(const QString &text) const
@@ -70,6 +83,15 @@ const std::vector<SettingDefinition> &settingDefinitions()
                                  {{QStringLiteral("open"), WebAccess::Open, QStringLiteral("Open the web site")},
                                   {QStringLiteral("gate"), WebAccess::Gate, QStringLiteral("Ask a grown-up first")},
                                   {QStringLiteral("off"), WebAccess::Off, QStringLiteral("Never open it")}}),
+        switchSetting(QStringLiteral("keepLastPicture"), QStringLiteral("Keep the last picture for next time"),
+                      QStringLiteral("The face made last is written down and comes back with the first undo "
+                                     "(Ctrl+Z) after the next start."),
+                      &Settings::keepLastPicture,
+                      {QStringLiteral("Keep it"), QStringLiteral("Keep nothing (nothing is written)")},
+                      {{{QStringLiteral("keep"), QStringLiteral("true"),
+                         QStringLiteral("Keep the last picture for next time, for this run.")},
+                        {QStringLiteral("no-keep"), QStringLiteral("false"),
+                         QStringLiteral("Keep no picture and write nothing, for this run.")}}}),
     };
     return table;
 }

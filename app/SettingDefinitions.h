@@ -18,6 +18,14 @@ struct SettingChoice
     QString label;  // as the grown-ups' window offers it
 };
 
+// A command-line option of its own that sets one value: --keep for keepLastPicture=true.
+struct SettingSwitch
+{
+    QString option;
+    QString value;
+    QString description;  // for --help
+};
+
 struct SettingDefinition
 {
     QString key;
@@ -25,6 +33,8 @@ struct SettingDefinition
     QString explanation;
     std::vector<SettingChoice> choices;
     QString accepted;  // what the values may be, for messages: "open, gate or off"
+    // Options that set a value each; without them the option is --KEY=VALUE.
+    std::vector<SettingSwitch> switches;
     // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
     // not one of the choices. Letter case and surrounding spaces do not matter.
     std::function<QString(const Settings &)> valueIn;

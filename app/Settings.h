@@ -9,6 +9,8 @@ enum class WebAccess { Open, Gate, Off };
 struct Settings
 {
     WebAccess web = WebAccess::Open;
+    // Write the picture down after each step and bring it back with the first undo of the next run.
+    bool keepLastPicture = false;
 
     bool operator==(const Settings &) const = default;
 };

@@ -19,6 +19,8 @@
 #include <QShortcut>
 #include <QWindow>
 
+#include <cstdio>
+
 using namespace pictavo;
 
 TForm1 *Form1 = nullptr;
@@ -62,8 +64,12 @@ void bringForward(QWidget &window)
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<SceneTimer> timer)
-    : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); })
+    : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); }),
+      m_keeper(LastPictureKeeper::pathForThisAccount(), std::make_unique<QtOneShotTimer>())
 {
+    m_keeper.onProblem = [](const QString &problem) {
+        std::fprintf(stderr, "pictavo: %s\n", problem.toLocal8Bit().constData());
+    };
     Timer1 = m_timer.get();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -198,18 +204,19 @@ SceneState TForm1::sceneState() const
 void TForm1::recordStep()
 {
     m_history.record(sceneState());
+    m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::undoStep()
 {
-    if (!(Form2 && Form2->holdsSticker()))
-        m_history.undo();
+    if (!(Form2 && Form2->holdsSticker()) && m_history.undo())
+        m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::redoStep()
 {
-    if (!(Form2 && Form2->holdsSticker()))
-        m_history.redo();
+    if (!(Form2 && Form2->holdsSticker()) && m_history.redo())
+        m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::showState(const SceneState &state)
@@ -279,11 +286,13 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closed before the first tick: the program ends without building a scene.
     Timer1->setEnabled(false);
+    m_keeper.flush();
     QWidget::closeEvent(event);
 }
 
 void TForm1::applySettings(const Settings &settings)
 {
+    m_keeper.setEnabled(settings.keepLastPicture);
     m_webAccess = settings.web;
     const bool webReachable = m_webAccess != WebAccess::Off;
     Button3->setEnabled(webReachable);
@@ -327,6 +336,11 @@ void TForm1::useSettings(SettingsStore &store)
 {
     m_settings = &store;
     applySettings(store.value());
+    // The picture kept by the last run is the step before the start scene: the first undo brings it back.
+    if (m_keeper.isEnabled()) {
+        if (const auto kept = m_keeper.read())
+            m_history.recordEarlier(*kept);
+    }
     connect(&store, &SettingsStore::changed, this, [this] { applySettings(m_settings->value()); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
             &TForm1::openSettingsWindow);

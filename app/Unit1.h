@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ImageControl.h"
+#include "LastPictureKeeper.h"
 #include "SceneHistory.h"
 #include "SceneState.h"
 #include "SceneTimer.h"
@@ -99,6 +100,7 @@ private:
     bool m_placed = false;
     pictavo::WebAccess m_webAccess = pictavo::WebAccess::Open;
     pictavo::SettingsStore *m_settings = nullptr;
+    pictavo::LastPictureKeeper m_keeper;
     QPointer<QWidget> m_helpWindow;
     QPointer<QWidget> m_settingsWindow;
 };

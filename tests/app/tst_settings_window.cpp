@@ -46,10 +46,24 @@ QRadioButton *choice(const SettingsWindow &window, const QString &label)
     return nullptr;
 }
 
+// The choices of one setting, "web" unless said otherwise.
+QList<QRadioButton *> choicesOf(const SettingsWindow &window, const QString &key = QStringLiteral("web"))
+{
+    QStringList labels;
+    for (const SettingChoice &choice : findSetting(key)->choices)
+        labels << choice.label;
+    QList<QRadioButton *> buttons;
+    for (QRadioButton *button : window.findChildren<QRadioButton *>()) {
+        if (labels.contains(button->text()))
+            buttons << button;
+    }
+    return buttons;
+}
+
 QStringList checkedChoices(const SettingsWindow &window)
 {
     QStringList checked;
-    for (const QRadioButton *button : window.findChildren<QRadioButton *>()) {
+    for (const QRadioButton *button : choicesOf(window)) {
         if (button->isChecked())
             checked << button->text();
     }
@@ -193,7 +207,7 @@ private slots:
                                                                 : std::map<QString, QString>{{"web", option}});
         SettingsWindow window(store, nullptr);
         QCOMPARE(checkedChoices(window), QStringList{checked});
-        for (const QRadioButton *button : window.findChildren<QRadioButton *>())
+        for (const QRadioButton *button : choicesOf(window))
             QCOMPARE(button->isEnabled(), enabled);
         QStringList named;
         for (QString note : notes)

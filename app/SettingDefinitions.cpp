@@ -54,14 +54,14 @@ SettingDefinition choiceSetting(QString key, QString label, QString explanation,
     return definition;
 }
 
-// A setting that is on or off, written true or false, with an option for each.
+// A setting that is on or off, written true or false, with options of its own.
 SettingDefinition switchSetting(QString key, QString label, QString explanation, bool Settings::*field,
-                                std::array<QString, 2> onAndOffLabels, std::array<SettingSwitch, 2> onAndOffOptions)
+                                std::array<QString, 2> onAndOffLabels, std::vector<SettingSwitch> options)
 {
     SettingDefinition definition = choiceSetting<bool>(
         std::move(key), std::move(label), std::move(explanation), field,
         {{QStringLiteral("true"), true, onAndOffLabels[0]}, {QStringLiteral("false"), false, onAndOffLabels[1]}});
-    definition.switches = {onAndOffOptions[0], onAndOffOptions[1]};
+    definition.switches = std::move(options);
     return definition;
 }
 
@@ -92,6 +92,14 @@ const std::vector<SettingDefinition> &settingDefinitions()
                          QStringLiteral("Keep the last picture for next time, for this run.")},
                         {QStringLiteral("no-keep"), QStringLiteral("false"),
                          QStringLiteral("Keep no picture and write nothing, for this run.")}}}),
+        switchSetting(QStringLiteral("clickToCarry"), QStringLiteral("Carry stickers with a click"),
+                      QStringLiteral("For a child who cannot hold a button down while moving: a click picks a "
+                                     "sticker up, it follows the mouse, the next click puts it down."),
+                      &Settings::clickToCarry,
+                      {QStringLiteral("A click picks up, the next puts down"),
+                       QStringLiteral("Drag with a button held (as usual)")},
+                      {{QStringLiteral("click-to-carry"), QStringLiteral("true"),
+                        QStringLiteral("A click picks a sticker up and the next click puts it down, for this run.")}}),
     };
     return table;
 }

@@ -11,6 +11,8 @@ struct Settings
     WebAccess web = WebAccess::Open;
     // Write the picture down after each step and bring it back with the first undo of the next run.
     bool keepLastPicture = false;
+    // A click picks a sticker up and the next click puts it down, for a child who cannot drag.
+    bool clickToCarry = false;
 
     bool operator==(const Settings &) const = default;
 };

@@ -14,6 +14,7 @@
 #include "X11FrameExtents.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -159,6 +160,7 @@ void TForm1::Timer1Timer()
     ScrollBox1->raise();
     setTabOrder(Button3, Form2);
     applyWebAccess(*Form2);
+    Form2->setClickToCarry(m_clickToCarry);
     m_shownBackground = 1;
     connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
@@ -282,6 +284,15 @@ void TForm1::resizeEvent(QResizeEvent *)
         Form2->setGeometry(rect());
 }
 
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Esc reaches the window from a button, which has no use for it: a carried sticker goes back.
+    if (event->key() == Qt::Key_Escape && Form2)
+        Form2->putBackCarried();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closed before the first tick: the program ends without building a scene.
@@ -293,6 +304,9 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::applySettings(const Settings &settings)
 {
     m_keeper.setEnabled(settings.keepLastPicture);
+    m_clickToCarry = settings.clickToCarry;
+    if (Form2)
+        Form2->setClickToCarry(m_clickToCarry);
     m_webAccess = settings.web;
     const bool webReachable = m_webAccess != WebAccess::Off;
     Button3->setEnabled(webReachable);

@@ -78,6 +78,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildToolbar();
@@ -99,6 +100,7 @@ private:
     std::optional<pictavo::SceneState> m_pendingState;
     bool m_placed = false;
     pictavo::WebAccess m_webAccess = pictavo::WebAccess::Open;
+    bool m_clickToCarry = false;
     pictavo::SettingsStore *m_settings = nullptr;
     pictavo::LastPictureKeeper m_keeper;
     QPointer<QWidget> m_helpWindow;

@@ -1,6 +1,8 @@
 // The record subset of the toy's vector pictures, one small function per record kind.
 #include "MetafileRecordPlayer.h"
 
+#include "MetafileFormat.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,12 +10,7 @@ namespace pictavo {
 
 namespace {
 
-constexpr std::uint16_t MapModeAnisotropic = 8;
-constexpr std::uint16_t PolyFillAlternate = 1;
-constexpr std::uint16_t PolyFillWinding = 2;
-constexpr std::uint16_t BrushStyleSolid = 0;
-constexpr std::uint16_t PenStyleMask = 0x000F;
-constexpr std::uint16_t PenStyleNull = 5;
+using metafile::RecordFunction;
 
 // A COLORREF is 0x00BBGGRR; a non-zero high byte would ask for a palette entry, which no picture carries.
 std::optional<QRgb> rgbFromColorRef(std::uint32_t colorRef)
@@ -32,23 +29,23 @@ bool MetafileRecordPlayer::play(std::uint16_t function, LittleEndianReader &para
     using Handler = bool (MetafileRecordPlayer::*)(LittleEndianReader &);
     struct RecordKind
     {
-        std::uint16_t function;
+        RecordFunction function;
         Handler handler;
     };
     static constexpr std::array<RecordKind, 10> kinds{{
-        {0x0103, &MetafileRecordPlayer::setMapMode},
-        {0x020B, &MetafileRecordPlayer::setWindowOrigin},
-        {0x020C, &MetafileRecordPlayer::setWindowExtent},
-        {0x0106, &MetafileRecordPlayer::setPolyFillMode},
-        {0x02FC, &MetafileRecordPlayer::createBrush},
-        {0x02FA, &MetafileRecordPlayer::createPen},
-        {0x012D, &MetafileRecordPlayer::selectObject},
-        {0x01F0, &MetafileRecordPlayer::deleteObject},
-        {0x0324, &MetafileRecordPlayer::polygon},
-        {0x0538, &MetafileRecordPlayer::polyPolygon},
+        {RecordFunction::SetMapMode, &MetafileRecordPlayer::setMapMode},
+        {RecordFunction::SetWindowOrg, &MetafileRecordPlayer::setWindowOrigin},
+        {RecordFunction::SetWindowExt, &MetafileRecordPlayer::setWindowExtent},
+        {RecordFunction::SetPolyFillMode, &MetafileRecordPlayer::setPolyFillMode},
+        {RecordFunction::CreateBrushIndirect, &MetafileRecordPlayer::createBrush},
+        {RecordFunction::CreatePenIndirect, &MetafileRecordPlayer::createPen},
+        {RecordFunction::SelectObject, &MetafileRecordPlayer::selectObject},
+        {RecordFunction::DeleteObject, &MetafileRecordPlayer::deleteObject},
+        {RecordFunction::Polygon, &MetafileRecordPlayer::polygon},
+        {RecordFunction::PolyPolygon, &MetafileRecordPlayer::polyPolygon},
     }};
     for (const RecordKind &kind : kinds) {
-        if (kind.function == function)
+        if (static_cast<std::uint16_t>(kind.function) == function)
             return (this->*kind.handler)(parameters);
     }
     return false;
@@ -57,7 +54,7 @@ bool MetafileRecordPlayer::play(std::uint16_t function, LittleEndianReader &para
 bool MetafileRecordPlayer::setMapMode(LittleEndianReader &parameters)
 {
     const auto mode = parameters.u16();
-    if (mode != MapModeAnisotropic)
+    if (mode != metafile::MapModeAnisotropic)
         return false;
     m_anisotropic = true;
     return true;
@@ -87,9 +84,9 @@ bool MetafileRecordPlayer::setWindowExtent(LittleEndianReader &parameters)
 bool MetafileRecordPlayer::setPolyFillMode(LittleEndianReader &parameters)
 {
     const auto mode = parameters.u16();
-    if (mode == PolyFillAlternate)
+    if (mode == metafile::PolyFillAlternate)
         m_fillRule = Qt::OddEvenFill;
-    else if (mode == PolyFillWinding)
+    else if (mode == metafile::PolyFillWinding)
         m_fillRule = Qt::WindingFill;
     else
         return false;
@@ -100,8 +97,8 @@ bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
 {
     const auto style = parameters.u16();
     const auto colorRef = parameters.u32();
-    const auto hatch = parameters.u16();
-    if (!style || !colorRef || !hatch || *style != BrushStyleSolid)
+    const bool hatch = parameters.skip(2);   // no meaning for a solid brush
+    if (!style || !colorRef || !hatch || *style != metafile::BrushStyleSolid)
         return false;
     const auto colour = rgbFromColorRef(*colorRef);
     if (!colour)
@@ -112,15 +109,14 @@ bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
 bool MetafileRecordPlayer::createPen(LittleEndianReader &parameters)
 {
     const auto style = parameters.u16();
-    const auto widthX = parameters.i16();
-    const auto widthY = parameters.i16();
+    const bool width = parameters.skip(4);   // shapes are never outlined
     const auto colorRef = parameters.u32();
-    if (!style || !widthX || !widthY || !colorRef)
+    if (!style || !width || !colorRef)
         return false;
     const auto colour = rgbFromColorRef(*colorRef);
     if (!colour)
         return false;
-    return storeObject({GdiObject::Kind::Pen, (*style & PenStyleMask) == PenStyleNull, *colour});
+    return storeObject({GdiObject::Kind::Pen, (*style & metafile::PenStyleMask) == metafile::PenStyleNull, *colour});
 }
 
 bool MetafileRecordPlayer::storeObject(const GdiObject &object)
@@ -156,6 +152,9 @@ bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
 
 bool MetafileRecordPlayer::readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const
 {
+    Q_ASSERT(count > 0);
+    // The window extent was refused when zero, so the division below is always finite.
+    Q_ASSERT(m_windowExtent.width() != 0 && m_windowExtent.height() != 0);
     if (parameters.remaining() < qsizetype{count} * 4)
         return false;
     for (int i = 0; i < count; ++i) {

@@ -9,17 +9,7 @@ namespace pictavo::artwork {
 
 namespace {
 
-constexpr quint32 PlaceableKey = 0x9AC6CDD7;
 constexpr quint16 UnitsPerInch = 1000;
-constexpr quint16 MetafileInMemory = 1;
-constexpr quint16 MetaHeaderWords = 9;
-constexpr quint16 MetafileVersion = 0x0300;
-constexpr quint16 Anisotropic = 8;
-constexpr quint16 NullPen = 5;
-constexpr quint16 SolidPen = 0;
-constexpr quint16 SolidBrush = 0;
-constexpr quint16 Alternate = 1;
-constexpr quint16 Winding = 2;
 
 // Points are stored as signed 16-bit words.
 quint16 word(int coordinate)
@@ -41,15 +31,16 @@ MetafileWriter::MetafileWriter(QSize box, QSize windowExtent) : box_(box)
 {
     // A unit window first, then the real one, as every stored picture of the toy does.
     for (int i = 0; i < 2; ++i) {
-        add(MetafileFunction::SetMapMode, {Anisotropic});
+        add(MetafileFunction::SetMapMode, {metafile::MapModeAnisotropic});
         add(MetafileFunction::SetWindowOrg, {0, 0});
         add(MetafileFunction::SetWindowExt, {1, 1});
     }
     add(MetafileFunction::SetWindowExt, {word(windowExtent.height()), word(windowExtent.width())});
     add(MetafileFunction::SetWindowOrg, {0, 0});
 
-    const quint16 nullPen = createObject(MetafileFunction::CreatePenIndirect, {NullPen, 1, 0, 0, 0});
-    createObject(MetafileFunction::CreatePenIndirect, {SolidPen, 0, 0, 0, 0});
+    const quint16 nullPen =
+        createObject(MetafileFunction::CreatePenIndirect, {metafile::PenStyleNull, 1, 0, 0, 0});
+    createObject(MetafileFunction::CreatePenIndirect, {metafile::PenStyleSolid, 0, 0, 0, 0});
     add(MetafileFunction::SelectObject, {nullPen});
 }
 
@@ -77,7 +68,7 @@ QByteArray MetafileWriter::bytes() const
 {
     QList<MetafileRecord> records = records_;
     records.append({MetafileFunction::Eof, {}});
-    quint32 totalWords = MetaHeaderWords;
+    quint32 totalWords = metafile::MetaHeaderWords;
     quint32 largestRecord = 0;
     for (const MetafileRecord &record : records) {
         totalWords += record.sizeInWords();
@@ -85,8 +76,8 @@ QByteArray MetafileWriter::bytes() const
     }
 
     QByteArray bytes;
-    bytes.reserve(22 + 2 * qsizetype(totalWords));
-    appendUInt32(bytes, PlaceableKey);
+    bytes.reserve(metafile::PlaceableHeaderSize + 2 * qsizetype(totalWords));
+    appendUInt32(bytes, metafile::PlaceableKey);
     appendUInt16(bytes, 0);  // HWmf
     appendUInt16(bytes, 0);  // Box.Left
     appendUInt16(bytes, 0);  // Box.Top
@@ -94,14 +85,12 @@ QByteArray MetafileWriter::bytes() const
     appendUInt16(bytes, word(box_.height()));
     appendUInt16(bytes, UnitsPerInch);
     appendUInt32(bytes, 0);  // Reserved
-    quint16 checksum = 0;
-    for (qsizetype offset = 0; offset < bytes.size(); offset += 2)
-        checksum ^= quint16(quint8(bytes[offset]) | quint8(bytes[offset + 1]) << 8);
-    appendUInt16(bytes, checksum);
+    appendUInt16(bytes, metafile::placeableChecksum(bytes));
+    Q_ASSERT(bytes.size() == metafile::PlaceableHeaderSize);
 
-    appendUInt16(bytes, MetafileInMemory);
-    appendUInt16(bytes, MetaHeaderWords);
-    appendUInt16(bytes, MetafileVersion);
+    appendUInt16(bytes, metafile::MemoryMetafile);
+    appendUInt16(bytes, metafile::MetaHeaderWords);
+    appendUInt16(bytes, metafile::Version300);
     appendUInt32(bytes, totalWords);
     appendUInt16(bytes, quint16(mostObjectsAlive_));
     appendUInt32(bytes, largestRecord);
@@ -149,7 +138,8 @@ void MetafileWriter::useBrush(QRgb colour)
     // COLORREF 0x00BBGGRR, low word first.
     const quint16 greenRed = quint16(qGreen(colour) << 8 | qRed(colour));
     const quint16 blue = quint16(qBlue(colour));
-    const quint16 slot = createObject(MetafileFunction::CreateBrushIndirect, {SolidBrush, greenRed, blue, 0});
+    const quint16 slot =
+        createObject(MetafileFunction::CreateBrushIndirect, {metafile::BrushStyleSolid, greenRed, blue, 0});
     add(MetafileFunction::SelectObject, {slot});
     if (brushSlot_)
         deleteObject(*brushSlot_);
@@ -161,7 +151,8 @@ void MetafileWriter::useFillRule(Qt::FillRule fillRule)
 {
     if (fillRule_ == fillRule)
         return;
-    add(MetafileFunction::SetPolyFillMode, {fillRule == Qt::OddEvenFill ? Alternate : Winding, 0});
+    const quint16 mode = fillRule == Qt::OddEvenFill ? metafile::PolyFillAlternate : metafile::PolyFillWinding;
+    add(MetafileFunction::SetPolyFillMode, {mode, 0});
     fillRule_ = fillRule;
 }
 

@@ -1,5 +1,6 @@
 // pictavo-pack: wraps a picture file into the stored picture record the program embeds, and checks that the
 // record reads back, so a broken asset fails the build instead of the program.
+#include "MetafileFormat.h"
 #include "PictureError.h"
 #include "StoredPictureRecord.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char *argv[])
     if (!input.open(QIODevice::ReadOnly))
         return fail(argv[2], "cannot be read");
     const QByteArray bytes = input.readAll();
-    if (bytes.size() > std::numeric_limits<std::int32_t>::max() - 4)
+    // The record's 32-bit length field must hold the size, with its own four bytes for a metafile.
+    if (pictavo::metafile::storedLength(bytes.size()) > std::numeric_limits<std::int32_t>::max())
         return fail(argv[2], "is too large");
 
     const QByteArray record =

@@ -1,6 +1,8 @@
 // Recognises the input by its first bytes and wraps bare files into the record form the reader takes.
 #include "PictureInput.h"
 
+#include "LittleEndianReader.h"
+#include "MetafileFormat.h"
 #include "PictureStore.h"
 #include "StoredPictureRecord.h"
 
@@ -13,11 +15,16 @@ namespace pictavo {
 
 namespace {
 
+bool startsWithPlaceableKey(const QByteArray &bytes)
+{
+    LittleEndianReader reader(bytes);
+    return reader.u32() == metafile::PlaceableKey;
+}
+
 QByteArray asRecord(const QByteArray &bytes)
 {
-    static const QByteArray placeableKey("\xD7\xCD\xC6\x9A", 4);
     static const QByteArray jpegStart("\xFF\xD8", 2);
-    if (bytes.startsWith(placeableKey))
+    if (startsWithPlaceableKey(bytes))
         return storedPictureRecord(VectorPictureTag, bytes);
     if (bytes.startsWith(jpegStart))
         return storedPictureRecord(JpegPictureTag, bytes);

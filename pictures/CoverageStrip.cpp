@@ -44,6 +44,11 @@ int ceilOf(double x)
 
 } // namespace
 
+bool CoverageStrip::crossesRows(double y0, double y1) const
+{
+    return y0 != y1 && std::max(y0, y1) > m_top && std::min(y0, y1) < m_bottom;
+}
+
 CoverageStrip::CoverageStrip(int width, int height)
     : m_width(width), m_cellsPerRow(width + 1), m_wordsPerRow((m_cellsPerRow + 63) / 64),
       m_rowsPerStrip(std::clamp(CellsPerStrip / m_cellsPerRow, 1, height))
@@ -69,7 +74,7 @@ void CoverageStrip::moveTo(int top, int bottom)
 
 void CoverageStrip::addEdge(double x0, double y0, double x1, double y1)
 {
-    if (y0 == y1 || std::max(y0, y1) <= m_top || std::min(y0, y1) >= m_bottom)
+    if (!crossesRows(y0, y1))
         return;
     // What lies left of the work area still adds its whole height to every pixel right of it, and what lies right
     // of it touches none: both parts count as vertical edges on the border, which keeps every column index small
@@ -101,15 +106,16 @@ void CoverageStrip::addEdge(double x0, double y0, double x1, double y1)
         double fromX = 0, fromY = 0, toX = 0, toY = 0;
         pointAt(cuts[i], fromX, fromY);
         pointAt(cuts[i + 1], toX, toY);
-        addEdgeInsideColumns(fromX, fromY, toX, toY);
+        // A part may lie wholly above or below the strip although the edge crosses it; it adds nothing there.
+        if (crossesRows(fromY, toY))
+            addEdgeInsideColumns(fromX, fromY, toX, toY);
     }
 }
 
 void CoverageStrip::addEdgeInsideColumns(double x0, double y0, double x1, double y1)
 {
     Q_ASSERT(std::min(x0, x1) >= -1 && std::max(x0, x1) <= m_width + 1);
-    if (y0 == y1)
-        return;
+    Q_ASSERT(crossesRows(y0, y1));
     float direction = 1;
     if (y0 > y1) {
         std::swap(x0, x1);

@@ -50,6 +50,8 @@ public:
     void sweep(int first, int last, SinkForRow &&sinkForRow);
 
 private:
+    // Whether an edge from height y0 to y1 crosses any of the strip's rows.
+    bool crossesRows(double y0, double y1) const;
     void addEdgeInsideColumns(double x0, double y0, double x1, double y1);
     void addRowCrossing(int row, double xFrom, double xTo, double height);
     Cell *cellsOf(int row) const { return m_cells + static_cast<std::size_t>(row - m_top) * m_cellsPerRow; }

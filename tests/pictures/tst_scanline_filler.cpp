@@ -121,6 +121,9 @@ private slots:
                                               << Qt::WindingFill << unit << red << argb;
         QTest::newRow("points far away") << Contours{{{-40000, 19.5}, {30.5, 4.2}, {35, 90000}}} << Qt::WindingFill
                                         << unit << red << argb;
+        QTest::newRow("long edges crossing the sides from far above")
+            << Contours{{{-30000, -40000}, {30, 20}, {10, 35}, {40500, -3000}}} << Qt::WindingFill << unit << red
+            << argb;
         QTest::newRow("wholly off the image") << Contours{rectangle(45, 3, 60, 30)} << Qt::WindingFill << unit << red
                                              << argb;
         QTest::newRow("scaled unit square") << Contours{{{0.1, 0.05}, {0.9, 0.3}, {0.45, 0.95}}} << Qt::WindingFill

@@ -11,7 +11,7 @@ namespace pictavo {
 namespace {
 
 // The fields are read through a view of exactly the header's size, so none of those reads can fail.
-bool readPlaceableHeader(LittleEndianReader &reader, PlaceableMetafile &metafile)
+bool readPlaceableHeader(LittleEndianReader &reader, PlaceableMetafile &placeable)
 {
     const auto header = reader.bytes(metafile::PlaceableHeaderSize);
     if (!header)
@@ -28,11 +28,11 @@ bool readPlaceableHeader(LittleEndianReader &reader, PlaceableMetafile &metafile
     const auto checksum = fields.u16();
     Q_ASSERT(key && handle && left && top && right && bottom && inch && reserved && checksum);
     Q_ASSERT(fields.remaining() == 0);
-    metafile.boxLeft = *left;
-    metafile.boxTop = *top;
-    metafile.boxRight = *right;
-    metafile.boxBottom = *bottom;
-    metafile.inch = *inch;
+    placeable.boxLeft = *left;
+    placeable.boxTop = *top;
+    placeable.boxRight = *right;
+    placeable.boxBottom = *bottom;
+    placeable.inch = *inch;
     return *key == metafile::PlaceableKey && *checksum == metafile::placeableChecksum(*header);
 }
 
@@ -80,8 +80,8 @@ bool playRecords(LittleEndianReader &reader, MetafileRecordPlayer &player)
 PlaceableMetafile readPlaceableMetafile(QByteArrayView bytes)
 {
     LittleEndianReader reader(bytes);
-    PlaceableMetafile metafile;
-    if (!readPlaceableHeader(reader, metafile))
+    PlaceableMetafile placeable;
+    if (!readPlaceableHeader(reader, placeable))
         throwMetafileNotValid();
     const auto objectTableSize = readMetaHeader(reader);
     if (!objectTableSize)
@@ -89,8 +89,8 @@ PlaceableMetafile readPlaceableMetafile(QByteArrayView bytes)
     MetafileRecordPlayer player(*objectTableSize);
     if (!playRecords(reader, player))
         throwMetafileNotValid();
-    metafile.drawing = player.takeDrawing();
-    return metafile;
+    placeable.drawing = player.takeDrawing();
+    return placeable;
 }
 
 } // namespace pictavo

@@ -23,14 +23,14 @@ std::unique_ptr<VectorPicture> VectorPicture::fromStoredBytes(QByteArrayView byt
 
     const auto metafileBytes = reader.bytes(metafileSize);
     Q_ASSERT(metafileBytes);
-    PlaceableMetafile metafile = readPlaceableMetafile(*metafileBytes);
+    PlaceableMetafile placeable = readPlaceableMetafile(*metafileBytes);
     auto data = std::make_shared<SharedData>();
-    data->drawing = std::move(metafile.drawing);
-    data->inch = metafile.inch;
-    data->hundredthsOfMillimetre = pictavo::sizeInHundredthsOfMillimetre(metafile.boxRight - metafile.boxLeft,
-                                                                          metafile.boxBottom - metafile.boxTop,
-                                                                          metafile.inch);
-    data->naturalSize = naturalSizeInPixels(data->hundredthsOfMillimetre, metafile.inch, screen);
+    data->drawing = std::move(placeable.drawing);
+    data->inch = placeable.inch;
+    data->hundredthsOfMillimetre = pictavo::sizeInHundredthsOfMillimetre(placeable.boxRight - placeable.boxLeft,
+                                                                          placeable.boxBottom - placeable.boxTop,
+                                                                          placeable.inch);
+    data->naturalSize = naturalSizeInPixels(data->hundredthsOfMillimetre, placeable.inch, screen);
     return std::unique_ptr<VectorPicture>(new VectorPicture(std::move(data)));
 }
 

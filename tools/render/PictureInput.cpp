@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <optional>
 #include <stdexcept>
 
 namespace pictavo {
@@ -21,15 +22,29 @@ bool startsWithPlaceableKey(const QByteArray &bytes)
     return reader.u32() == metafile::PlaceableKey;
 }
 
-QByteArray asRecord(const QByteArray &bytes)
+// A stored record opens with the length of its kind's tag and the tag.
+bool startsWithTag(const QByteArray &bytes, std::string_view tag)
+{
+    const QByteArrayView tagBytes(tag.data(), static_cast<qsizetype>(tag.size()));
+    return bytes.size() > tagBytes.size() && static_cast<std::uint8_t>(bytes.front()) == tagBytes.size()
+        && QByteArrayView(bytes).sliced(1, tagBytes.size()) == tagBytes;
+}
+
+// The input as the record the reader takes; none when it starts like no kind of picture the program reads, so that
+// only a broken picture is called broken.
+std::optional<QByteArray> asRecord(const QByteArray &bytes)
 {
     static const QByteArray jpegStart("\xFF\xD8", 2);
     if (startsWithPlaceableKey(bytes))
         return storedPictureRecord(VectorPictureTag, bytes);
     if (bytes.startsWith(jpegStart))
         return storedPictureRecord(JpegPictureTag, bytes);
-    return bytes;
+    if (startsWithTag(bytes, VectorPictureTag) || startsWithTag(bytes, JpegPictureTag))
+        return bytes;
+    return std::nullopt;
 }
+
+constexpr const char *NoPictureOfAKnownKind = "holds no picture of a kind this program reads";
 
 } // namespace
 
@@ -41,7 +56,10 @@ LoadedPicture loadPictureInput(const QString &input)
     if (file.exists()) {
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot be read");
-        record = asRecord(file.readAll());
+        auto recognised = asRecord(file.readAll());
+        if (!recognised)
+            throw std::runtime_error(NoPictureOfAKnownKind);
+        record = std::move(*recognised);
         label = QFileInfo(input).completeBaseName();
     } else if (auto stored = pictureStore().record(input)) {
         record = *stored;
@@ -51,7 +69,7 @@ LoadedPicture loadPictureInput(const QString &input)
     }
     auto picture = readStoredPicture(record);
     if (!picture)
-        throw std::runtime_error("holds no picture of a kind this program reads");
+        throw std::runtime_error(NoPictureOfAKnownKind);
     return {label, std::move(picture)};
 }
 

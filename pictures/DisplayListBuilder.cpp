@@ -1,5 +1,5 @@
 // The record subset of the toy's vector pictures, one small function per record kind.
-#include "MetafileRecordPlayer.h"
+#include "DisplayListBuilder.h"
 
 #include "MetafileFormat.h"
 
@@ -22,27 +22,27 @@ std::optional<QRgb> rgbFromColorRef(std::uint32_t colorRef)
 
 } // namespace
 
-MetafileRecordPlayer::MetafileRecordPlayer(std::uint16_t objectTableSize) : m_objects(objectTableSize) {}
+DisplayListBuilder::DisplayListBuilder(std::uint16_t objectTableSize) : m_objects(objectTableSize) {}
 
-bool MetafileRecordPlayer::play(std::uint16_t function, LittleEndianReader &parameters)
+bool DisplayListBuilder::addRecord(std::uint16_t function, LittleEndianReader &parameters)
 {
-    using Handler = bool (MetafileRecordPlayer::*)(LittleEndianReader &);
+    using Handler = bool (DisplayListBuilder::*)(LittleEndianReader &);
     struct RecordKind
     {
         RecordFunction function;
         Handler handler;
     };
     static constexpr std::array<RecordKind, 10> kinds{{
-        {RecordFunction::SetMapMode, &MetafileRecordPlayer::setMapMode},
-        {RecordFunction::SetWindowOrg, &MetafileRecordPlayer::setWindowOrigin},
-        {RecordFunction::SetWindowExt, &MetafileRecordPlayer::setWindowExtent},
-        {RecordFunction::SetPolyFillMode, &MetafileRecordPlayer::setPolyFillMode},
-        {RecordFunction::CreateBrushIndirect, &MetafileRecordPlayer::createBrush},
-        {RecordFunction::CreatePenIndirect, &MetafileRecordPlayer::createPen},
-        {RecordFunction::SelectObject, &MetafileRecordPlayer::selectObject},
-        {RecordFunction::DeleteObject, &MetafileRecordPlayer::deleteObject},
-        {RecordFunction::Polygon, &MetafileRecordPlayer::polygon},
-        {RecordFunction::PolyPolygon, &MetafileRecordPlayer::polyPolygon},
+        {RecordFunction::SetMapMode, &DisplayListBuilder::setMapMode},
+        {RecordFunction::SetWindowOrg, &DisplayListBuilder::setWindowOrigin},
+        {RecordFunction::SetWindowExt, &DisplayListBuilder::setWindowExtent},
+        {RecordFunction::SetPolyFillMode, &DisplayListBuilder::setPolyFillMode},
+        {RecordFunction::CreateBrushIndirect, &DisplayListBuilder::createBrush},
+        {RecordFunction::CreatePenIndirect, &DisplayListBuilder::createPen},
+        {RecordFunction::SelectObject, &DisplayListBuilder::selectObject},
+        {RecordFunction::DeleteObject, &DisplayListBuilder::deleteObject},
+        {RecordFunction::Polygon, &DisplayListBuilder::polygon},
+        {RecordFunction::PolyPolygon, &DisplayListBuilder::polyPolygon},
     }};
     for (const RecordKind &kind : kinds) {
         if (static_cast<std::uint16_t>(kind.function) == function)
@@ -51,7 +51,7 @@ bool MetafileRecordPlayer::play(std::uint16_t function, LittleEndianReader &para
     return false;
 }
 
-bool MetafileRecordPlayer::setMapMode(LittleEndianReader &parameters)
+bool DisplayListBuilder::setMapMode(LittleEndianReader &parameters)
 {
     const auto mode = parameters.u16();
     if (mode != metafile::MapModeAnisotropic)
@@ -60,7 +60,7 @@ bool MetafileRecordPlayer::setMapMode(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::setWindowOrigin(LittleEndianReader &parameters)
+bool DisplayListBuilder::setWindowOrigin(LittleEndianReader &parameters)
 {
     const auto y = parameters.i16();
     const auto x = parameters.i16();
@@ -70,7 +70,7 @@ bool MetafileRecordPlayer::setWindowOrigin(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::setWindowExtent(LittleEndianReader &parameters)
+bool DisplayListBuilder::setWindowExtent(LittleEndianReader &parameters)
 {
     const auto height = parameters.i16();
     const auto width = parameters.i16();
@@ -81,7 +81,7 @@ bool MetafileRecordPlayer::setWindowExtent(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::setPolyFillMode(LittleEndianReader &parameters)
+bool DisplayListBuilder::setPolyFillMode(LittleEndianReader &parameters)
 {
     const auto mode = parameters.u16();
     if (mode == metafile::PolyFillAlternate)
@@ -93,7 +93,7 @@ bool MetafileRecordPlayer::setPolyFillMode(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
+bool DisplayListBuilder::createBrush(LittleEndianReader &parameters)
 {
     const auto style = parameters.u16();
     const auto colorRef = parameters.u32();
@@ -106,7 +106,7 @@ bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
     return storeObject({GdiObject::Kind::Brush, false, *colour});
 }
 
-bool MetafileRecordPlayer::createPen(LittleEndianReader &parameters)
+bool DisplayListBuilder::createPen(LittleEndianReader &parameters)
 {
     const auto style = parameters.u16();
     const bool width = parameters.skip(4);   // shapes are never outlined
@@ -119,7 +119,7 @@ bool MetafileRecordPlayer::createPen(LittleEndianReader &parameters)
     return storeObject({GdiObject::Kind::Pen, (*style & metafile::PenStyleMask) == metafile::PenStyleNull, *colour});
 }
 
-bool MetafileRecordPlayer::storeObject(const GdiObject &object)
+bool DisplayListBuilder::storeObject(const GdiObject &object)
 {
     for (auto &slot : m_objects) {
         if (!slot) {
@@ -130,7 +130,7 @@ bool MetafileRecordPlayer::storeObject(const GdiObject &object)
     return false;
 }
 
-bool MetafileRecordPlayer::selectObject(LittleEndianReader &parameters)
+bool DisplayListBuilder::selectObject(LittleEndianReader &parameters)
 {
     const auto slot = parameters.u16();
     if (!slot || *slot >= m_objects.size() || !m_objects[*slot])
@@ -140,7 +140,7 @@ bool MetafileRecordPlayer::selectObject(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
+bool DisplayListBuilder::deleteObject(LittleEndianReader &parameters)
 {
     const auto slot = parameters.u16();
     if (!slot || *slot >= m_objects.size() || !m_objects[*slot])
@@ -150,7 +150,7 @@ bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const
+bool DisplayListBuilder::readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const
 {
     Q_ASSERT(count > 0);
     // The window extent was refused when zero, so the division below is always finite.
@@ -167,7 +167,7 @@ bool MetafileRecordPlayer::readContour(LittleEndianReader &parameters, int count
     return true;
 }
 
-bool MetafileRecordPlayer::addShape(FilledShape &&shape)
+bool DisplayListBuilder::addShape(FilledShape &&shape)
 {
     // Shapes must be filled areas without outlines, drawn in the anisotropic mapping.
     if (!m_anisotropic || !m_brush || !m_pen || !m_pen->invisible)
@@ -183,7 +183,7 @@ bool MetafileRecordPlayer::addShape(FilledShape &&shape)
     return true;
 }
 
-bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
+bool DisplayListBuilder::polygon(LittleEndianReader &parameters)
 {
     const auto count = parameters.i16();
     if (!count || *count <= 0)
@@ -195,7 +195,7 @@ bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
     return addShape(std::move(shape));
 }
 
-bool MetafileRecordPlayer::polyPolygon(LittleEndianReader &parameters)
+bool DisplayListBuilder::polyPolygon(LittleEndianReader &parameters)
 {
     const auto polygonCount = parameters.u16();
     if (!polygonCount || *polygonCount == 0 || parameters.remaining() < qsizetype{*polygonCount} * 2)

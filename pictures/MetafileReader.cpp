@@ -3,7 +3,7 @@
 
 #include "LittleEndianReader.h"
 #include "MetafileFormat.h"
-#include "MetafileRecordPlayer.h"
+#include "DisplayListBuilder.h"
 #include "PictureError.h"
 
 namespace pictavo {
@@ -56,7 +56,7 @@ std::optional<std::uint16_t> readMetaHeader(LittleEndianReader &reader)
     return numberOfObjects;
 }
 
-bool playRecords(LittleEndianReader &reader, MetafileRecordPlayer &player)
+bool readRecords(LittleEndianReader &reader, DisplayListBuilder &builder)
 {
     for (;;) {
         const auto sizeInWords = reader.u32();
@@ -70,7 +70,7 @@ bool playRecords(LittleEndianReader &reader, MetafileRecordPlayer &player)
         const auto parameterBytes = reader.bytes((*sizeInWords - metafile::RecordHeadWords) * 2);
         Q_ASSERT(parameterBytes);
         LittleEndianReader parameters(*parameterBytes);
-        if (!player.play(*function, parameters))
+        if (!builder.addRecord(*function, parameters))
             return false;
     }
 }
@@ -86,10 +86,10 @@ PlaceableMetafile readPlaceableMetafile(QByteArrayView bytes)
     const auto objectTableSize = readMetaHeader(reader);
     if (!objectTableSize)
         throwMetafileNotValid();
-    MetafileRecordPlayer player(*objectTableSize);
-    if (!playRecords(reader, player))
+    DisplayListBuilder builder(*objectTableSize);
+    if (!readRecords(reader, builder))
         throwMetafileNotValid();
-    placeable.drawing = player.takeDrawing();
+    placeable.drawing = builder.takeDrawing();
     return placeable;
 }
 

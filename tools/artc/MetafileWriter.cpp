@@ -1,4 +1,4 @@
-// Keeps the object table and the fill mode as a player will see them, and lays out the bytes little-endian.
+// Keeps the object table and the fill mode as a reader will see them, and lays out the bytes little-endian.
 #include "MetafileWriter.h"
 
 #include "LittleEndianWriter.h"
@@ -27,7 +27,7 @@ void appendPoints(QList<quint16> &parameters, const QPolygon &contour)
 
 } // namespace
 
-MetafileWriter::MetafileWriter(QSize box, QSize windowExtent) : box_(box)
+MetafileWriter::MetafileWriter(QSize box, QSize windowExtent) : m_box(box)
 {
     // A unit window first, then the real one, as every stored picture of the toy does.
     for (int i = 0; i < 2; ++i) {
@@ -66,7 +66,7 @@ void MetafileWriter::fill(QRgb colour, Qt::FillRule fillRule, const QList<QPolyg
 
 QByteArray MetafileWriter::bytes() const
 {
-    QList<MetafileRecord> records = records_;
+    QList<MetafileRecord> records = m_records;
     records.append({MetafileFunction::Eof, {}});
     quint32 totalWords = metafile::MetaHeaderWords;
     quint32 largestRecord = 0;
@@ -81,8 +81,8 @@ QByteArray MetafileWriter::bytes() const
     appendUInt16(bytes, 0);  // HWmf
     appendUInt16(bytes, 0);  // Box.Left
     appendUInt16(bytes, 0);  // Box.Top
-    appendUInt16(bytes, word(box_.width()));
-    appendUInt16(bytes, word(box_.height()));
+    appendUInt16(bytes, word(m_box.width()));
+    appendUInt16(bytes, word(m_box.height()));
     appendUInt16(bytes, UnitsPerInch);
     appendUInt32(bytes, 0);  // Reserved
     appendUInt16(bytes, metafile::placeableChecksum(bytes));
@@ -92,7 +92,7 @@ QByteArray MetafileWriter::bytes() const
     appendUInt16(bytes, metafile::MetaHeaderWords);
     appendUInt16(bytes, metafile::Version300);
     appendUInt32(bytes, totalWords);
-    appendUInt16(bytes, quint16(mostObjectsAlive_));
+    appendUInt16(bytes, quint16(m_mostObjectsAlive));
     appendUInt32(bytes, largestRecord);
     appendUInt16(bytes, 0);  // NumberOfMembers
 
@@ -107,33 +107,33 @@ QByteArray MetafileWriter::bytes() const
 
 void MetafileWriter::add(MetafileFunction function, QList<quint16> parameters)
 {
-    records_.append({function, std::move(parameters)});
+    m_records.append({function, std::move(parameters)});
 }
 
-// A new object takes the lowest free slot, as the player's object table assigns them.
+// A new object takes the lowest free slot, as a reader's object table assigns them.
 quint16 MetafileWriter::createObject(MetafileFunction function, QList<quint16> parameters)
 {
-    const qsizetype free = slotInUse_.indexOf(false);
-    const qsizetype slot = free >= 0 ? free : slotInUse_.size();
+    const qsizetype free = m_slotInUse.indexOf(false);
+    const qsizetype slot = free >= 0 ? free : m_slotInUse.size();
     if (free >= 0)
-        slotInUse_[slot] = true;
+        m_slotInUse[slot] = true;
     else
-        slotInUse_.append(true);
-    mostObjectsAlive_ = std::max(mostObjectsAlive_, int(slotInUse_.count(true)));
+        m_slotInUse.append(true);
+    m_mostObjectsAlive = std::max(m_mostObjectsAlive, int(m_slotInUse.count(true)));
     add(function, std::move(parameters));
     return quint16(slot);
 }
 
 void MetafileWriter::deleteObject(quint16 slot)
 {
-    slotInUse_[slot] = false;
+    m_slotInUse[slot] = false;
     add(MetafileFunction::DeleteObject, {slot});
 }
 
 // The new brush is selected before the old one is deleted, so the current brush is never a deleted object.
 void MetafileWriter::useBrush(QRgb colour)
 {
-    if (brushSlot_ && brushColour_ == colour)
+    if (m_brushSlot && m_brushColour == colour)
         return;
     // COLORREF 0x00BBGGRR, low word first.
     const quint16 greenRed = quint16(qGreen(colour) << 8 | qRed(colour));
@@ -141,19 +141,19 @@ void MetafileWriter::useBrush(QRgb colour)
     const quint16 slot =
         createObject(MetafileFunction::CreateBrushIndirect, {metafile::BrushStyleSolid, greenRed, blue, 0});
     add(MetafileFunction::SelectObject, {slot});
-    if (brushSlot_)
-        deleteObject(*brushSlot_);
-    brushSlot_ = slot;
-    brushColour_ = colour;
+    if (m_brushSlot)
+        deleteObject(*m_brushSlot);
+    m_brushSlot = slot;
+    m_brushColour = colour;
 }
 
 void MetafileWriter::useFillRule(Qt::FillRule fillRule)
 {
-    if (fillRule_ == fillRule)
+    if (m_fillRule == fillRule)
         return;
     const quint16 mode = fillRule == Qt::OddEvenFill ? metafile::PolyFillAlternate : metafile::PolyFillWinding;
     add(MetafileFunction::SetPolyFillMode, {mode, 0});
-    fillRule_ = fillRule;
+    m_fillRule = fillRule;
 }
 
 } // namespace pictavo::artwork

@@ -53,13 +53,10 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
 
     std::vector<std::pair<const SettingDefinition *, QCommandLineOption>> settingOptions;
     for (const SettingDefinition &definition : settingDefinitions()) {
-        QStringList values;
-        for (const SettingChoice &choice : definition.choices)
-            values << choice.value;
         QCommandLineOption option(definition.key,
                                   QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
                                                                               definition.accepted),
-                                  values.join(QLatin1Char('|')));
+                                  definition.valueName);
         parser.addOption(option);
         settingOptions.emplace_back(&definition, option);
     }
@@ -88,11 +85,11 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         if (!parser.isSet(option))
             continue;
         const QString given = parser.value(option);
-        const QString value = definition->normalised(given);
-        if (value.isEmpty())
+        const std::optional<QString> value = definition->normalised(given);
+        if (!value)
             return usageError(QStringLiteral("--%1=%2: the value must be %3.").arg(definition->key, given,
                                                                                   definition->accepted));
-        request.settings[definition->key] = value;
+        request.settings[definition->key] = *value;
     }
     request.openSettingsWindow = parser.isSet(settingsWindow);
     return request;

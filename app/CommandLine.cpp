@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 
+#include <tuple>
 #include <vector>
 
 namespace pictavo {
@@ -52,7 +53,16 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
     parser.addOption(settingsWindow);
 
     std::vector<std::pair<const SettingDefinition *, QCommandLineOption>> settingOptions;
+    std::vector<std::tuple<const SettingDefinition *, QString, QCommandLineOption>> switchOptions;
     for (const SettingDefinition &definition : settingDefinitions()) {
+        if (!definition.switches.empty()) {
+            for (const SettingSwitch &settingSwitch : definition.switches) {
+                QCommandLineOption option(settingSwitch.option, settingSwitch.description);
+                parser.addOption(option);
+                switchOptions.emplace_back(&definition, settingSwitch.value, option);
+            }
+            continue;
+        }
         QCommandLineOption option(definition.key,
                                   QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
                                                                               definition.accepted),
@@ -90,6 +100,18 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
             return usageError(QStringLiteral("--%1=%2: the value must be %3.").arg(definition->key, given,
                                                                                   definition->accepted));
         request.settings[definition->key] = *value;
+    }
+    for (const auto &[definition, value, option] : switchOptions) {
+        if (!parser.isSet(option))
+            continue;
+        const auto already = request.settings.find(definition->key);
+        if (already != request.settings.end() && already->second != value) {
+            QStringList both;
+            for (const SettingSwitch &settingSwitch : definition->switches)
+                both << QStringLiteral("--") + settingSwitch.option;
+            return usageError(QStringLiteral("%1 cannot both be given.").arg(both.join(QLatin1String(" and "))));
+        }
+        request.settings[definition->key] = value;
     }
     request.openSettingsWindow = parser.isSet(settingsWindow);
     return request;

@@ -24,7 +24,7 @@ constexpr int FrameWidth = 2;
 } // namespace
 
 GrownUpsGate::GrownUpsGate(QWidget *window, std::unique_ptr<QuestionSource> questions,
-                           std::unique_ptr<IdleTimer> timer)
+                           std::unique_ptr<OneShotTimer> timer)
     : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint), m_questions(std::move(questions)),
       m_timer(std::move(timer))
 {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "GateQuestion.h"
-#include "IdleTimer.h"
+#include "OneShotTimer.h"
 
 #include <QDialog>
 
@@ -27,7 +27,7 @@ public:
 
     explicit GrownUpsGate(QWidget *window,
                           std::unique_ptr<QuestionSource> questions = std::make_unique<RandomQuestions>(),
-                          std::unique_ptr<IdleTimer> timer = std::make_unique<QtIdleTimer>());
+                          std::unique_ptr<OneShotTimer> timer = std::make_unique<QtOneShotTimer>());
     ~GrownUpsGate() override;
 
     // Shows a new question over the window; `action` runs once the right answer is given. A wrong answer, Esc,
@@ -54,7 +54,7 @@ private:
     QLabel *m_text = nullptr;
     QLineEdit *m_answer = nullptr;
     std::unique_ptr<QuestionSource> m_questions;
-    std::unique_ptr<IdleTimer> m_timer;
+    std::unique_ptr<OneShotTimer> m_timer;
     std::function<void()> m_action;
     PressTest m_asksAgain;
     Multiplication m_question;

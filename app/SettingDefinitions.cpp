@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace pictavo {
@@ -91,6 +92,17 @@ SettingDefinition folderSetting(QString key, QString label, QString explanation,
     return definition;
 }
 
+// A setting that is on or off, written true or false, with options of its own.
+SettingDefinition switchSetting(QString key, QString label, QString explanation, bool Settings::*field,
+                                std::array<QString, 2> onAndOffLabels, std::vector<SettingSwitch> options)
+{
+    SettingDefinition definition = choiceSetting<bool>(
+        std::move(key), std::move(label), std::move(explanation), field,
+        {{QStringLiteral("true"), true, onAndOffLabels[0]}, {QStringLiteral("false"), false, onAndOffLabels[1]}});
+    definition.switches = std::move(options);
+    return definition;
+}
+
 } // namespace
 
 std::optional<QString> SettingDefinition::normalised(const QString &text) const
@@ -121,6 +133,23 @@ const std::vector<SettingDefinition> &settingDefinitions()
         folderSetting(QStringLiteral("picturesFolder"), QStringLiteral("Where pictures are saved"),
                       QStringLiteral("The folder that Ctrl+S saves each picture into, as a PNG file."),
                       &Settings::picturesFolder, defaultPicturesFolder),
+        switchSetting(QStringLiteral("keepLastPicture"), QStringLiteral("Keep the last picture for next time"),
+                      QStringLiteral("The face made last is written down and comes back with the first undo "
+                                     "(Ctrl+Z) after the next start."),
+                      &Settings::keepLastPicture,
+                      {QStringLiteral("Keep it"), QStringLiteral("Keep nothing (nothing is written)")},
+                      {{{QStringLiteral("keep"), QStringLiteral("true"),
+                         QStringLiteral("Keep the last picture for next time, for this run.")},
+                        {QStringLiteral("no-keep"), QStringLiteral("false"),
+                         QStringLiteral("Keep no picture and write nothing, for this run.")}}}),
+        switchSetting(QStringLiteral("clickToCarry"), QStringLiteral("Carry stickers with a click"),
+                      QStringLiteral("For a child who cannot hold a button down while moving: a click picks a "
+                                     "sticker up, it follows the mouse, the next click puts it down."),
+                      &Settings::clickToCarry,
+                      {QStringLiteral("A click picks up, the next puts down"),
+                       QStringLiteral("Drag with a button held (as usual)")},
+                      {{QStringLiteral("click-to-carry"), QStringLiteral("true"),
+                        QStringLiteral("A click picks a sticker up and the next click puts it down, for this run.")}}),
     };
     return table;
 }

@@ -19,6 +19,14 @@ struct SettingChoice
     QString label;  // as the grown-ups' window offers it
 };
 
+// A command-line option of its own that sets one value: --keep for keepLastPicture=true.
+struct SettingSwitch
+{
+    QString option;
+    QString value;
+    QString description;  // for --help
+};
+
 struct SettingDefinition
 {
     // One of a few named values, or the full path of a folder.
@@ -33,6 +41,8 @@ struct SettingDefinition
     QString valueName;  // for the option's help: "open|gate|off", "folder"
     // What an empty folder stands for, as a path; for a folder.
     std::function<QString()> emptyFolder;
+    // Options that set a value each; without them the option is --KEY=VALUE.
+    std::vector<SettingSwitch> switches;
     // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
     // not accepted. Surrounding spaces do not matter, nor does the letter case of a choice.
     std::function<QString(const Settings &)> valueIn;

@@ -17,6 +17,10 @@ struct Settings
     PrintAccess print = PrintAccess::On;
     // The folder Ctrl+S saves pictures into, as a full path; empty for Pictavo in the desktop's pictures folder.
     QString picturesFolder;
+    // Write the picture down after each step and bring it back with the first undo of the next run.
+    bool keepLastPicture = false;
+    // A click picks a sticker up and the next click puts it down, for a child who cannot drag.
+    bool clickToCarry = false;
 
     bool operator==(const Settings &) const = default;
 };

@@ -15,10 +15,13 @@
 #include "X11FrameExtents.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+
+#include <cstdio>
 
 using namespace pictavo;
 
@@ -63,8 +66,12 @@ void bringForward(QWidget &window)
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<SceneTimer> timer)
-    : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); })
+    : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); }),
+      m_keeper(LastPictureKeeper::pathForThisAccount(), std::make_unique<QtOneShotTimer>())
 {
+    m_keeper.onProblem = [](const QString &problem) {
+        std::fprintf(stderr, "pictavo: %s\n", problem.toLocal8Bit().constData());
+    };
     Timer1 = m_timer.get();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -155,6 +162,7 @@ void TForm1::Timer1Timer()
     ScrollBox1->raise();
     setTabOrder(Button3, Form2);
     applyWebAccess(*Form2);
+    Form2->setClickToCarry(m_clickToCarry);
     m_shownBackground = 1;
     connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
@@ -200,18 +208,19 @@ SceneState TForm1::sceneState() const
 void TForm1::recordStep()
 {
     m_history.record(sceneState());
+    m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::undoStep()
 {
-    if (!(Form2 && Form2->holdsSticker()))
-        m_history.undo();
+    if (!(Form2 && Form2->holdsSticker()) && m_history.undo())
+        m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::redoStep()
 {
-    if (!(Form2 && Form2->holdsSticker()))
-        m_history.redo();
+    if (!(Form2 && Form2->holdsSticker()) && m_history.redo())
+        m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::showState(const SceneState &state)
@@ -277,15 +286,29 @@ void TForm1::resizeEvent(QResizeEvent *)
         Form2->setGeometry(rect());
 }
 
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    // Esc reaches the window from a button, which has no use for it: a carried sticker goes back.
+    if (event->key() == Qt::Key_Escape && Form2)
+        Form2->putBackCarried();
+    else
+        QWidget::keyPressEvent(event);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closed before the first tick: the program ends without building a scene.
     Timer1->setEnabled(false);
+    m_keeper.flush();
     QWidget::closeEvent(event);
 }
 
 void TForm1::applySettings(const Settings &settings)
 {
+    m_keeper.setEnabled(settings.keepLastPicture);
+    m_clickToCarry = settings.clickToCarry;
+    if (Form2)
+        Form2->setClickToCarry(m_clickToCarry);
     m_webAccess = settings.web;
     Portrait->applySettings(settings);
     const bool webReachable = m_webAccess != WebAccess::Off;
@@ -330,6 +353,11 @@ void TForm1::useSettings(SettingsStore &store)
 {
     m_settings = &store;
     applySettings(store.value());
+    // The picture kept by the last run is the step before the start scene: the first undo brings it back.
+    if (m_keeper.isEnabled()) {
+        if (const auto kept = m_keeper.read())
+            m_history.recordEarlier(*kept);
+    }
     connect(&store, &SettingsStore::changed, this, [this] { applySettings(m_settings->value()); });
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
             &TForm1::openSettingsWindow);

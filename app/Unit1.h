@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ImageControl.h"
+#include "LastPictureKeeper.h"
 #include "SceneHistory.h"
 #include "SceneState.h"
 #include "SceneTimer.h"
@@ -80,6 +81,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildToolbar();
@@ -101,7 +103,9 @@ private:
     std::optional<pictavo::SceneState> m_pendingState;
     bool m_placed = false;
     pictavo::WebAccess m_webAccess = pictavo::WebAccess::Open;
+    bool m_clickToCarry = false;
     pictavo::SettingsStore *m_settings = nullptr;
+    pictavo::LastPictureKeeper m_keeper;
     QPointer<QWidget> m_helpWindow;
     QPointer<QWidget> m_settingsWindow;
 };

@@ -58,8 +58,8 @@ std::optional<std::size_t> nearestSticker(const StickerBoard &board, std::size_t
                                             - static_cast<long long>(offset.y()) * ahead.x());
         if (index == from || along <= 0)
             continue;
-        // Sideways distance counts twice, so the sticker straight ahead wins over a nearer one off to the side.
-        const long long score = along + 2 * across;
+        // Sideways distance counts three times, so the sticker straight ahead wins over a nearer one off to the side.
+        const long long score = along + 3 * across;
         if (!best || score < bestScore) {
             best = index;
             bestScore = score;
@@ -110,6 +110,22 @@ void KeyboardPlay::lastSticker()
         return;
     setRingShown(true);
     setFocus(m_board.stickerCount() - 1);
+}
+
+void KeyboardPlay::nextSticker()
+{
+    if (isCarrying())
+        return;
+    setRingShown(true);
+    setFocus((m_focused + 1) % m_board.stickerCount());
+}
+
+void KeyboardPlay::previousSticker()
+{
+    if (isCarrying())
+        return;
+    setRingShown(true);
+    setFocus((m_focused + m_board.stickerCount() - 1) % m_board.stickerCount());
 }
 
 void KeyboardPlay::pickUpOrPutDown()

@@ -50,6 +50,10 @@ public:
     void arrow(Direction direction, Step step);
     void firstSticker();
     void lastSticker();
+    // Page Down and Page Up walk the tray order, round and round: whatever the arrows cannot reach in a scattered
+    // picture, these do.
+    void nextSticker();
+    void previousSticker();
     // Enter or Space: picks the focused sticker up, or puts the carried one down.
     void pickUpOrPutDown();
     // Esc, or undo during a carry: the carried sticker goes back where it was picked up.

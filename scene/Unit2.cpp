@@ -6,6 +6,7 @@
 #include "StickerLayout.h"
 #include "WebSite.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -137,9 +138,15 @@ void TForm2::ringChanged(const QRect &before, const QRect &after)
 
 void TForm2::ObiectMouseDown(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
+    // Carrying with a click: the next press of any button puts the sticker down and does nothing else.
+    if (m_carryingByPointer) {
+        putDownCarriedByPointer();
+        return;
+    }
     if (!Dragging) {
         m_dragged = &sender;
         m_draggedFrom = sender.geometry().topLeft();
+        m_pressPoint = m_draggedFrom + position;
     }
     DragStartX = position.x();
     DragStartY = position.y();
@@ -155,13 +162,57 @@ void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
     sender.setTop(edgeUnderPointer(position.y(), sender.geometry().top(), DragStartY));
 }
 
-void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint)
+void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
     if (!Dragging)
+        return;
+    if (m_clickToCarry && startCarryingByPointer(sender, position))
         return;
     Dragging = false;
     sender.releaseCapture();
     dragEnded();
+}
+
+bool TForm2::startCarryingByPointer(WindowlessControl &sender, QPoint position)
+{
+    // A click, not a drag: the pointer moved less than the desktop's drag distance between press and release.
+    if ((sender.geometry().topLeft() + position - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
+        return false;
+    m_carryingByPointer = true;
+    // The left release gave the capture up; the sticker keeps it while it follows the pointer.
+    sender.setCapture();
+    return true;
+}
+
+void TForm2::putDownCarriedByPointer()
+{
+    m_carryingByPointer = false;
+    Dragging = false;
+    m_dragged->releaseCapture();
+    dragEnded();
+}
+
+void TForm2::putBackCarried()
+{
+    if (m_keyboard.isCarrying()) {
+        m_keyboard.putBack();
+        return;
+    }
+    if (!m_carryingByPointer)
+        return;
+    m_carryingByPointer = false;
+    Dragging = false;
+    m_dragged->releaseCapture();
+    m_dragged->setLeft(m_draggedFrom.x());
+    m_dragged->setTop(m_draggedFrom.y());
+    m_dragged = nullptr;
+}
+
+void TForm2::setClickToCarry(bool on)
+{
+    if (!on && m_carryingByPointer)
+        putDownCarriedByPointer();
+    m_clickToCarry = on;
 }
 
 void TForm2::Label1Click(WindowlessControl &)
@@ -238,7 +289,7 @@ void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
     // A drag with no button held any more: its release went elsewhere while the window was away.
-    if (Dragging && !(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+    if (Dragging && !m_carryingByPointer && !(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
         endDragWithoutRelease();
     const QPoint position = event->position().toPoint();
     m_controls.mouseMove(position);
@@ -302,13 +353,19 @@ void TForm2::keyPressEvent(QKeyEvent *event)
     case Qt::Key_End:
         m_keyboard.lastSticker();
         break;
+    case Qt::Key_PageDown:
+        m_keyboard.nextSticker();
+        break;
+    case Qt::Key_PageUp:
+        m_keyboard.previousSticker();
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
         m_keyboard.pickUpOrPutDown();
         break;
     case Qt::Key_Escape:
-        m_keyboard.putBack();
+        putBackCarried();
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -339,6 +396,7 @@ void TForm2::endDragWithoutRelease()
     // No release will reach the sticker: it stays where it was last drawn and the capture is gone.
     const bool wasDragging = Dragging;
     Dragging = false;
+    m_carryingByPointer = false;
     m_controls.captureLost();
     if (wasDragging)
         dragEnded();

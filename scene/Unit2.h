@@ -39,6 +39,12 @@ public:
     std::array<QPoint, pictavo::StickerCount> stickerPositions() const;
     void placeStickers(const std::array<QPoint, pictavo::StickerCount> &positions);
 
+    // Carrying with a click (off unless a grown-up switches it on): a click on a sticker picks it up, it follows
+    // the pointer, and the next press of any button puts it down.
+    void setClickToCarry(bool on);
+    // Esc: a sticker carried with the keyboard or a click goes back where it was picked up.
+    void putBackCarried();
+
     // A sticker is held: by a mouse button, or carried with the keyboard.
     bool holdsSticker() const { return Dragging || m_keyboard.isCarrying(); }
     const pictavo::KeyboardPlay &keyboardPlay() const { return m_keyboard; }
@@ -78,6 +84,8 @@ private:
     // button was held.
     void endDragWithoutRelease();
     void dragEnded();
+    bool startCarryingByPointer(pictavo::WindowlessControl &sender, QPoint position);
+    void putDownCarriedByPointer();
     // What keyboard play sees of the scene.
     std::size_t stickerCount() const override;
     QRect stickerRect(std::size_t index) const override;
@@ -93,6 +101,9 @@ private:
     // The sticker a drag moves and where it lay when the drag began.
     pictavo::WindowlessControl *m_dragged = nullptr;
     QPoint m_draggedFrom;
+    QPoint m_pressPoint;  // in scene coordinates
+    bool m_clickToCarry = false;
+    bool m_carryingByPointer = false;
     pictavo::KeyboardPlay m_keyboard{*this};
     LinkAction m_linkAction = pictavo::openWebSite;
 };

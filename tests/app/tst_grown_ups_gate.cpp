@@ -1,6 +1,7 @@
 // The grown-ups' gate with a known question and a clock the test runs out: only the right answer lets the action
 // through, once; everything else closes the box and lets nothing through, and a child who ignores it plays on.
 #include "GrownUpsGate.h"
+#include "ManualOneShotTimer.h"
 #include "RecordedGestures.h"
 
 #include <QAccessible>
@@ -28,27 +29,6 @@ private:
     QList<Multiplication> m_questions;
 };
 
-class ManualIdleTimer final : public IdleTimer
-{
-public:
-    bool running = false;
-    int starts = 0;
-    std::chrono::milliseconds limit{};
-    void start(std::chrono::milliseconds newLimit) override
-    {
-        running = true;
-        limit = newLimit;
-        ++starts;
-    }
-    void stop() override { running = false; }
-    void runOut()
-    {
-        QVERIFY(running);
-        running = false;
-        onTimeout();
-    }
-};
-
 // A main window with a control that asks through the gate, and somewhere else to click.
 struct Stage
 {
@@ -56,7 +36,7 @@ struct Stage
     QPushButton *asking = new QPushButton(QStringLiteral("More games"), &window);
     QPushButton *elsewhere = new QPushButton(QStringLiteral("Change cartoon"), &window);
     KnownQuestions *questions = nullptr;
-    ManualIdleTimer *timer = nullptr;
+    ManualOneShotTimer *timer = nullptr;
     GrownUpsGate *gate = nullptr;
     int actions = 0;
     int elsewhereClicks = 0;
@@ -69,7 +49,7 @@ struct Stage
         elsewhere->setGeometry(8, 8, 85, 61);
         auto source = std::make_unique<KnownQuestions>(QList<Multiplication>{{7, 8}, {3, 4}});
         questions = source.get();
-        auto idle = std::make_unique<ManualIdleTimer>();
+        auto idle = std::make_unique<ManualOneShotTimer>();
         timer = idle.get();
         gate = new GrownUpsGate(&window, std::move(source), std::move(idle));
         QObject::connect(asking, &QPushButton::clicked, [this] { ask(); });

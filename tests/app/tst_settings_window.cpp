@@ -50,12 +50,17 @@ QRadioButton *choice(const SettingsWindow &window, const QString &label)
     return nullptr;
 }
 
-// The buttons of one setting's choices.
-QList<QRadioButton *> choicesOf(const SettingsWindow &window, const QString &key)
+// The choices of one setting, "web" unless said otherwise.
+QList<QRadioButton *> choicesOf(const SettingsWindow &window, const QString &key = QStringLiteral("web"))
 {
+    QStringList labels;
+    for (const SettingChoice &choice : findSetting(key)->choices)
+        labels << choice.label;
     QList<QRadioButton *> buttons;
-    for (const SettingChoice &setting : findSetting(key)->choices)
-        buttons << choice(window, setting.label);
+    for (QRadioButton *button : window.findChildren<QRadioButton *>()) {
+        if (labels.contains(button->text()))
+            buttons << button;
+    }
     return buttons;
 }
 
@@ -68,12 +73,15 @@ QPushButton *button(const SettingsWindow &window, const QString &text)
     return nullptr;
 }
 
+// The checked choices of the web and print settings, in that order.
 QStringList checkedChoices(const SettingsWindow &window)
 {
     QStringList checked;
-    for (const QRadioButton *button : window.findChildren<QRadioButton *>()) {
-        if (button->isChecked())
-            checked << button->text();
+    for (const QString key : {QStringLiteral("web"), QStringLiteral("print")}) {
+        for (const QRadioButton *button : choicesOf(window, key)) {
+            if (button->isChecked())
+                checked << button->text();
+        }
     }
     return checked;
 }

@@ -58,6 +58,7 @@ bool ToyProcess::start(const QStringList &arguments, const QProcessEnvironment &
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_fakeDesktop.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), m_fakeDesktop.filePath(QStringLiteral("xdg")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_fakeDesktop.filePath(QStringLiteral("data")));
+    // Given folders win over the run's own: a second toy can share an account with the first.
     for (const QString &key : extra.keys())
         environment.insert(key, extra.value(key));
     m_program.setProcessEnvironment(environment);

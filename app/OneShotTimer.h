@@ -1,4 +1,5 @@
-// Counts the time a box waits without input, behind an interface so tests can say when it runs out.
+// A timer that runs out once, behind an interface so tests can say when it runs out: how long a box waits without
+// input, how soon a step reaches the kept picture.
 #pragma once
 
 #include <QTimer>
@@ -8,23 +9,25 @@
 
 namespace pictavo {
 
-class IdleTimer
+class OneShotTimer
 {
 public:
-    virtual ~IdleTimer() = default;
+    virtual ~OneShotTimer() = default;
     // Starts counting afresh.
     virtual void start(std::chrono::milliseconds limit) = 0;
     virtual void stop() = 0;
+    virtual bool isRunning() const = 0;
 
     std::function<void()> onTimeout;
 };
 
-class QtIdleTimer final : public IdleTimer
+class QtOneShotTimer final : public OneShotTimer
 {
 public:
-    QtIdleTimer();
+    QtOneShotTimer();
     void start(std::chrono::milliseconds limit) override;
     void stop() override { m_timer.stop(); }
+    bool isRunning() const override { return m_timer.isActive(); }
 
 private:
     QTimer m_timer;

@@ -1,9 +1,9 @@
 // A single-shot timer from the event loop.
-#include "IdleTimer.h"
+#include "OneShotTimer.h"
 
 namespace pictavo {
 
-QtIdleTimer::QtIdleTimer()
+QtOneShotTimer::QtOneShotTimer()
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, [this] {
@@ -12,7 +12,7 @@ QtIdleTimer::QtIdleTimer()
     });
 }
 
-void QtIdleTimer::start(std::chrono::milliseconds limit)
+void QtOneShotTimer::start(std::chrono::milliseconds limit)
 {
     m_timer.start(limit);
 }

@@ -1,0 +1,56 @@
+// The whole program from the command line to the end of the event loop, in the library so that the start-up
+// benchmark's probe runs exactly what the toy runs.
+#include "Program.h"
+
+#include "CommandLine.h"
+#include "ErrorReporter.h"
+#include "JpegPixelFormat.h"
+#include "PictavoApplication.h"
+#include "SettingsStore.h"
+#include "Unit1.h"
+
+#include <QScreen>
+
+#include <cstdio>
+#include <exception>
+
+namespace pictavo {
+
+int runPictavo(int argc, char *argv[])
+{
+    // Answered before the application exists, so that --help and mistakes need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const auto commandLine = readCommandLine(arguments);
+    if (const auto *exit = std::get_if<EarlyExit>(&commandLine)) {
+        std::fputs(exit->standardOutput.toLocal8Bit().constData(), stdout);
+        std::fputs(exit->standardError.toLocal8Bit().constData(), stderr);
+        return exit->status;
+    }
+    const auto &start = std::get<StartRequest>(commandLine);
+
+    PictavoApplication application(argc, argv);
+    PictavoApplication::installTahoma();
+    // A display of 256 colours or fewer gets the banner decoded to a palette.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setDefaultJpegPixelFormat(jpegPixelFormatForDisplayDepth(screen->depth()));
+    SettingsStore settings(SettingsLocations::forThisAccount(), start.settings);
+    for (const QString &warning : settings.warnings())
+        std::fprintf(stderr, "pictavo: %s\n", warning.toLocal8Bit().constData());
+    try {
+        TForm1 window;
+        Form1 = &window;
+        window.useSettings(settings);
+        window.show();
+        if (start.openSettingsWindow)
+            window.openSettingsWindow();
+        return application.exec();
+    } catch (const std::exception &error) {
+        // The main window could not be built: say why and end.
+        reportError(QString::fromUtf8(error.what()));
+        return 1;
+    }
+}
+
+} // namespace pictavo

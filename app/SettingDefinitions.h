@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pictavo {
@@ -28,20 +29,27 @@ struct SettingSwitch
 
 struct SettingDefinition
 {
+    // One of a few named values, or the full path of a folder.
+    enum class Kind { Choice, Folder };
+
+    Kind kind = Kind::Choice;
     QString key;
     QString label;
     QString explanation;
-    std::vector<SettingChoice> choices;
-    QString accepted;  // what the values may be, for messages: "open, gate or off"
+    std::vector<SettingChoice> choices;  // for a choice
+    QString accepted;   // what the values may be, for messages: "open, gate or off"
+    QString valueName;  // for the option's help: "open|gate|off", "folder"
+    // What an empty folder stands for, as a path; for a folder.
+    std::function<QString()> emptyFolder;
     // Options that set a value each; without them the option is --KEY=VALUE.
     std::vector<SettingSwitch> switches;
     // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
-    // not one of the choices. Letter case and surrounding spaces do not matter.
+    // not accepted. Surrounding spaces do not matter, nor does the letter case of a choice.
     std::function<QString(const Settings &)> valueIn;
     std::function<bool(Settings &, const QString &text)> setIn;
 
-    // The choice's own spelling of a text it accepts, or an empty string.
-    QString normalised(const QString &text) const;
+    // The setting's own spelling of a text it accepts, or nothing.
+    std::optional<QString> normalised(const QString &text) const;
 };
 
 // In the order the grown-ups' window and the help page show them.

@@ -2,6 +2,7 @@
 #include "SettingsWindow.h"
 
 #include "ErrorReporter.h"
+#include "FolderField.h"
 #include "GrownUpsLook.h"
 #include "SettingDefinitions.h"
 #include "SettingsStore.h"
@@ -85,6 +86,30 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
     layout.addWidget(textLabel(definition.label, tahoma(15, true), CaptionBlue, this));
     layout.addWidget(textLabel(definition.explanation, font(), Qt::black, this));
 
+    QButtonGroup *choices = nullptr;
+    FolderField *folder = nullptr;
+    switch (definition.kind) {
+    case SettingDefinition::Kind::Choice:
+        choices = addChoices(definition, layout);
+        break;
+    case SettingDefinition::Kind::Folder:
+        folder = new FolderField(definition.label, definition.emptyFolder(), this);
+        layout.addWidget(folder);
+        connect(folder, &FolderField::chosen, this, [this, &definition](const QString &path) {
+            choose(definition, path);
+        });
+        break;
+    }
+
+    Row row{&definition, choices, folder, textLabel({}, font(), NoteGrey, this),
+            textLabel({}, font(), ProblemRed, this)};
+    layout.addWidget(row.note);
+    layout.addWidget(row.problems);
+    m_rows.push_back(row);
+}
+
+QButtonGroup *SettingsWindow::addChoices(const SettingDefinition &definition, QVBoxLayout &layout)
+{
     auto *choices = new QButtonGroup(this);
     auto *choiceRow = new QHBoxLayout;
     choiceRow->setSpacing(18);
@@ -95,19 +120,19 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
     }
     choiceRow->addStretch();
     layout.addLayout(choiceRow);
-    connect(choices, &QButtonGroup::idClicked, this, [this, &definition](int id) { choose(definition, id); });
-
-    Row row{&definition, choices, textLabel({}, font(), NoteGrey, this), textLabel({}, font(), ProblemRed, this)};
-    layout.addWidget(row.note);
-    layout.addWidget(row.problems);
-    m_rows.push_back(row);
+    connect(choices, &QButtonGroup::idClicked, this, [this, &definition](int id) {
+        choose(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
+    });
+    return choices;
 }
 
-void SettingsWindow::choose(const SettingDefinition &definition, int choice)
+void SettingsWindow::choose(const SettingDefinition &definition, const QString &value)
 {
-    const QString value = definition.choices.at(static_cast<std::size_t>(choice)).value;
-    if (value == definition.valueIn(m_store.value()))
+    // The value in use, perhaps spelt another way: nothing to save, only the spelling to show.
+    if (definition.normalised(value) == definition.valueIn(m_store.value())) {
+        showSettings();
         return;
+    }
     if (const std::optional<QString> failure = m_store.change(definition.key, value)) {
         // The buttons go back to the value still in use.
         showSettings();
@@ -123,11 +148,13 @@ void SettingsWindow::showSettings()
     for (const Row &row : m_rows) {
         const QString value = row.definition->valueIn(m_store.value());
         const SettingOrigin origin = m_store.origin(row.definition->key);
-        for (std::size_t i = 0; i < row.definition->choices.size(); ++i) {
+        for (std::size_t i = 0; row.choices && i < row.definition->choices.size(); ++i) {
             QAbstractButton *button = row.choices->button(static_cast<int>(i));
             button->setChecked(row.definition->choices[i].value == value);
             button->setEnabled(!origin.locked);
         }
+        if (row.folder)
+            row.folder->showFolder(value, !origin.locked);
         const QString note = originNote(*row.definition, origin, value);
         row.note->setText(note);
         row.note->setVisible(!note.isEmpty());

@@ -12,6 +12,7 @@ class QVBoxLayout;
 
 namespace pictavo {
 
+class FolderField;
 struct SettingDefinition;
 class SettingsStore;
 
@@ -28,13 +29,15 @@ private:
     struct Row
     {
         const SettingDefinition *definition;
-        QButtonGroup *choices;
+        QButtonGroup *choices;  // for a choice
+        FolderField *folder;    // for a folder
         QLabel *note;
         QLabel *problems;
     };
 
     void addRow(const SettingDefinition &definition, QVBoxLayout &layout);
-    void choose(const SettingDefinition &definition, int choice);
+    QButtonGroup *addChoices(const SettingDefinition &definition, QVBoxLayout &layout);
+    void choose(const SettingDefinition &definition, const QString &value);
     void showSettings();
 
     SettingsStore &m_store;

@@ -77,7 +77,7 @@ QPushButton *button(const SettingsWindow &window, const QString &text)
 QStringList checkedChoices(const SettingsWindow &window)
 {
     QStringList checked;
-    for (const QString key : {QStringLiteral("web"), QStringLiteral("print")}) {
+    for (const QString &key : {QStringLiteral("web"), QStringLiteral("print")}) {
         for (const QRadioButton *button : choicesOf(window, key)) {
             if (button->isChecked())
                 checked << button->text();

@@ -127,6 +127,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 15000);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[General]\nweb=gate\n"));
+        // The settings window may lie over the toolbar: Esc closes it, so that the caption shows.
+        xdotool({"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--name", "^Settings for grown-ups$"}).isEmpty(),
+                                 15000);
         QTRY_VERIFY_WITH_TIMEOUT(bluePixels(toy.screenshot(), MoreGamesCaption) > 20, 15000);
         toy.click(Link);
         QVERIFY(!waitForWindow(QStringLiteral("^Grown-ups: what is ")).isEmpty());

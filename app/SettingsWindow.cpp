@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built from the table of settings: a new setting shows up here without a line of its own.
 #include "SettingsWindow.h"
 

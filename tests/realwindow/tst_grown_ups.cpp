@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' parts in the real program: the question in front of the web site, the web controls switched off,
 // the settings window behind the question, and the option that opens it at start.
 #include "ToyProcess.h"

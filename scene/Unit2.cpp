@@ -5,6 +5,7 @@
 
 #include "FocusRing.h"
 #include "LinkLook.h"
+#include "SceneAnnouncements.h"
 #include "StickerLayout.h"
 #include "WebSite.h"
 
@@ -130,6 +131,20 @@ void TForm2::moveSticker(std::size_t index, QPoint topLeft)
     PictureControl *sticker = Image(stickerPlaces()[index].number);
     sticker->setLeft(topLeft.x());
     sticker->setTop(topLeft.y());
+    announceControlMoved(*this, *sticker);
+}
+
+void TForm2::focusMoved(std::size_t)
+{
+    announceStickerFocus(*this);
+}
+
+void TForm2::setShownBackground(int background)
+{
+    if (background == m_shownBackground)
+        return;
+    m_shownBackground = background;
+    announceBackgroundRenamed(*this);
 }
 
 void TForm2::ringChanged(const QRect &before, const QRect &after)
@@ -162,6 +177,7 @@ void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
         return;
     sender.setLeft(edgeUnderPointer(position.x(), sender.geometry().left(), DragStartX));
     sender.setTop(edgeUnderPointer(position.y(), sender.geometry().top(), DragStartY));
+    announceControlMoved(*this, sender);
 }
 
 void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint position)
@@ -378,6 +394,7 @@ void TForm2::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         m_keyboard.focusEntered();
+    announceStickerFocusOnEntry(*this);
     QWidget::focusInEvent(event);
 }
 

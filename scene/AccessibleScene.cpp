@@ -68,8 +68,8 @@ QString AccessibleScene::text(QAccessible::Text t) const
     case QAccessible::Name:
         return QStringLiteral("Play area");
     case QAccessible::Description:
-        return QStringLiteral("The arrow keys choose a sticker, Enter or Space picks it up and puts it down, "
-                              "Esc puts it back.");
+        return QStringLiteral("The arrow keys, Page Up and Page Down choose a sticker; Enter or Space picks it up "
+                              "and puts it down; Esc puts it back.");
     default:
         return QAccessibleWidget::text(t);
     }

@@ -100,6 +100,8 @@ private:
     void ringChanged(const QRect &before, const QRect &after) override;
     void carriedStickerPutDown() override { emit stickerDropped(); }
     void focusMoved(std::size_t index) override;
+    // Every move of a control goes through here, so that a listening screen reader hears of each one.
+    void placeControl(pictavo::WindowlessControl &control, QPoint topLeft);
     void alignBackground();
     void updateCursor(QPoint position);
 

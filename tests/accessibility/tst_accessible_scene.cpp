@@ -7,6 +7,7 @@
 #include "AccessibleControl.h"
 #include "AccessibleScene.h"
 #include "MouseMoves.h"
+#include "RecordedGestures.h"
 #include "RecordingOpener.h"
 #include "SceneProbe.h"
 #include "StickerLayout.h"
@@ -14,6 +15,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <set>
 
 using namespace pictavo;
@@ -224,16 +226,27 @@ private slots:
         QCOMPARE(testing::LiveInstances<AccessibleControl>::count(), 0);
         auto scene = newFocusedScene(SceneOnScreen);
         QVERIFY(scene);
-        QTest::keyClick(scene.get(), Qt::Key_End);
-        QTest::keyClick(scene.get(), Qt::Key_Return);
-        QTest::keyClick(scene.get(), Qt::Key_Left);
-        QTest::keyClick(scene.get(), Qt::Key_Return);
+        // The focus walked and a sticker carried with the keyboard, another put back with Esc.
+        QTest::keySequence(scene.get(), QKeySequence(QStringLiteral("End, Return, Left, Return")));
+        QTest::keySequence(scene.get(), QKeySequence(QStringLiteral("PgDown, Down, Space, Esc")));
+        // A drag, and a sticker carried with a click.
         const QPoint grab = scene->Image(12)->geometry().center();
         QTest::mousePress(scene.get(), Qt::LeftButton, {}, grab);
         testsupport::sendMouseMove(scene.get(), grab + QPoint(30, 30), Qt::LeftButton);
         QTest::mouseRelease(scene.get(), Qt::LeftButton, {}, grab + QPoint(30, 30));
+        scene->setClickToCarry(true);
+        const QPoint nose = scene->Image(47)->geometry().center();
+        testsupport::replay(scene.get(), testsupport::recordedGesture(QStringLiteral("click")), Qt::LeftButton, nose);
+        testsupport::sendMouseMove(scene.get(), nose + QPoint(40, 10), Qt::NoButton);
+        QTest::keyClick(scene.get(), Qt::Key_Escape);
+        // Undo placing every sticker back, and another fruit.
+        std::array<QPoint, StickerCount> positions = scene->stickerPositions();
+        for (QPoint &position : positions)
+            position += QPoint(5, 5);
+        scene->placeStickers(positions);
         scene->setShownBackground(3);
         QCoreApplication::processEvents();
+        QCOMPARE(scene->Image(1)->geometry().topLeft(), QPoint(13, 89));
         QCOMPARE(testing::LiveInstances<AccessibleControl>::count(), 0);
     }
 

@@ -4,12 +4,12 @@
 // piece, the banner a link named by the toy and its site that a press follows, and the scene's figure named by
 // whichever fruit the window shows.
 #include "BannerControl.h"
-#include "ManualTimer.h"
 #include "PictavoApplication.h"
 #include "RecordingOpener.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WebSite.h"
+#include "WindowWithScene.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -18,22 +18,6 @@
 using namespace pictavo;
 
 namespace {
-
-struct Window
-{
-    ManualTimer *timer;
-    std::unique_ptr<TForm1> form;
-};
-
-Window newWindow()
-{
-    auto timer = std::make_unique<ManualTimer>();
-    ManualTimer *raw = timer.get();
-    auto form = std::make_unique<TForm1>(std::move(timer));
-    Form1 = form.get();
-    raw->tickFromEventLoop();
-    return {raw, std::move(form)};
-}
 
 QString figureName()
 {
@@ -60,7 +44,7 @@ private slots:
     {
         QFETCH(int, button);
         QFETCH(QString, caption);
-        Window window = newWindow();
+        WindowWithScene window = newWindowWithScene();
         QPushButton *pushButton = QList<QPushButton *>{window.form->Button1, window.form->Button2,
                                                        window.form->Button3}.at(button - 1);
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(pushButton);
@@ -70,7 +54,7 @@ private slots:
 
     void theMainWindowIsAWindowNamedByItsTitle()
     {
-        Window window = newWindow();
+        WindowWithScene window = newWindowWithScene();
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(window.form.get());
         QCOMPARE(read->role(), QAccessible::Window);
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Mimbaloo - ") + siteAddress());
@@ -80,7 +64,7 @@ private slots:
     {
         testsupport::RecordingOpener opener;
         ScopedUrlOpener scoped(opener);
-        Window window = newWindow();
+        WindowWithScene window = newWindowWithScene();
         QAccessibleInterface *banner = QAccessible::queryAccessibleInterface(window.form->Image6);
         QCOMPARE(banner->role(), QAccessible::Link);
         QCOMPARE(banner->text(QAccessible::Name), QStringLiteral("Mimbaloo, ") + siteAddress());
@@ -95,7 +79,7 @@ private slots:
     // "Change cartoon", undo and redo change the fruit, and its name with it.
     void theSceneNamesTheFruitTheWindowShows()
     {
-        Window window = newWindow();
+        WindowWithScene window = newWindowWithScene();
         QVERIFY(Form2);
         QCOMPARE(figureName(), QStringLiteral("apple"));
         window.form->Button1Click();

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Error handling at the event loop's edge, and the application's identity.
+// Error handling at the event loop's edge, the application's identity, and what it tells assistive technology.
 #include "PictavoApplication.h"
 
+#include "AccessibleScene.h"
 #include "ErrorReporter.h"
+#include "MainWindowAccessibility.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -19,6 +21,8 @@ PictavoApplication::PictavoApplication(int &argc, char **argv) : QApplication(ar
     for (const QFileInfo &size : QDir(QStringLiteral(":/icon")).entryInfoList())
         icon.addFile(size.filePath());
     setWindowIcon(icon);
+    pictavo::installSceneAccessibility();
+    installMainWindowAccessibility();
 }
 
 bool PictavoApplication::notify(QObject *receiver, QEvent *event)

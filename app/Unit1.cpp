@@ -49,6 +49,8 @@ QPushButton *commandButton(QPushButton *button, const QString &caption, const QR
     const QFont font = tahoma(true);
     button->setFont(font);
     button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
+    // Read aloud in one piece, without the line break that wrapping put in.
+    button->setAccessibleName(caption);
     QPalette palette = button->palette();
     // A disabled button keeps the style's grey caption.
     palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::blue);
@@ -187,6 +189,7 @@ void TForm1::ChangeCartoon()
         CartoonIndex = 1;
     Form2->EcranTImage->picture().assign(BackgroundHolder(CartoonIndex).picture().graphic());
     m_shownBackground = CartoonIndex;
+    Form2->setShownBackground(m_shownBackground);
 }
 
 void TForm1::Button2Click()
@@ -235,6 +238,7 @@ void TForm1::showState(const SceneState &state)
     if (state.background != m_shownBackground) {
         Form2->EcranTImage->picture().assign(BackgroundHolder(state.background).picture().graphic());
         m_shownBackground = state.background;
+        Form2->setShownBackground(m_shownBackground);
     }
     Form2->placeStickers(state.stickers);
 }

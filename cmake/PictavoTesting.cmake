@@ -6,13 +6,15 @@
 #     SOURCES file... [LIBRARIES target...]   a Qt Test executable built from the sources
 #   | COMMAND program [argument...]           or a program of the build or the system, run as it is
 #     [X_SERVER]   run under a private X server of its own (xvfb-run) instead of Qt's offscreen platform
+#     [ACCESSIBILITY_BUS]  with a private D-Bus session whose accessibility bus is up and which Qt publishes to
 #     [SERIAL]     run alone: it walks the whole build tree or takes the screen's pointer and keyboard
 #     [FIXTURES_SETUP name...] [FIXTURES_REQUIRED name...])
 find_program(PICTAVO_XVFB_RUN xvfb-run)
+find_program(PICTAVO_DBUS_RUN_SESSION dbus-run-session)
 
 function(pictavo_add_test name)
-    cmake_parse_arguments(TEST "X_SERVER;SERIAL" "" "SOURCES;LIBRARIES;COMMAND;FIXTURES_SETUP;FIXTURES_REQUIRED"
-                          ${ARGN})
+    cmake_parse_arguments(TEST "X_SERVER;ACCESSIBILITY_BUS;SERIAL" ""
+                          "SOURCES;LIBRARIES;COMMAND;FIXTURES_SETUP;FIXTURES_REQUIRED" ${ARGN})
     if(TEST_SOURCES AND TEST_COMMAND OR NOT TEST_SOURCES AND NOT TEST_COMMAND)
         message(FATAL_ERROR "pictavo_add_test(${name}): give either SOURCES or COMMAND")
     endif()
@@ -22,6 +24,14 @@ function(pictavo_add_test name)
         set(command $<TARGET_FILE:${name}>)
     else()
         set(command ${TEST_COMMAND})
+    endif()
+    if(TEST_ACCESSIBILITY_BUS)
+        if(NOT PICTAVO_DBUS_RUN_SESSION)
+            message(FATAL_ERROR "The test ${name} needs dbus-run-session: install dbus (scripts/install-deps does)")
+        endif()
+        # Each such test has a session bus of its own, so tests running side by side never meet.
+        set(command ${PICTAVO_DBUS_RUN_SESSION} -- ${PROJECT_SOURCE_DIR}/tests/support/with-accessibility-bus
+                    ${command})
     endif()
     if(TEST_X_SERVER)
         if(NOT PICTAVO_XVFB_RUN)

@@ -172,8 +172,11 @@ void KeyboardPlay::putDown()
 void KeyboardPlay::setFocus(std::size_t index)
 {
     const std::optional<QRect> before = ringRect();
+    const bool moved = index != m_focused;
     m_focused = index;
     m_board.ringChanged(before.value_or(QRect()), ringRect().value_or(QRect()));
+    if (moved)
+        m_board.focusMoved(index);
 }
 
 void KeyboardPlay::setRingShown(bool shown)

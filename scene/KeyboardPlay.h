@@ -26,6 +26,8 @@ public:
     virtual void ringChanged(const QRect &before, const QRect &after) = 0;
     // A carried sticker was put down somewhere else than where it was picked up: one step for the undo history.
     virtual void carriedStickerPutDown() = 0;
+    // The focus went from one sticker to another, for a screen reader to say which.
+    virtual void focusMoved(std::size_t) {}
 };
 
 class KeyboardPlay

@@ -5,6 +5,7 @@
 
 #include "FocusRing.h"
 #include "LinkLook.h"
+#include "SceneAnnouncements.h"
 #include "StickerLayout.h"
 #include "WebSite.h"
 
@@ -14,6 +15,7 @@
 #include <QPainter>
 
 #include <cstdint>
+#include <utility>
 
 using namespace pictavo;
 
@@ -108,11 +110,8 @@ std::array<QPoint, StickerCount> TForm2::stickerPositions() const
 
 void TForm2::placeStickers(const std::array<QPoint, StickerCount> &positions)
 {
-    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
-        PictureControl *sticker = Image(stickerPlaces()[index].number);
-        sticker->setLeft(positions[index].x());
-        sticker->setTop(positions[index].y());
-    }
+    for (std::size_t index = 0; index < stickerPlaces().size(); ++index)
+        placeControl(*Image(stickerPlaces()[index].number), positions[index]);
 }
 
 std::size_t TForm2::stickerCount() const
@@ -127,9 +126,29 @@ QRect TForm2::stickerRect(std::size_t index) const
 
 void TForm2::moveSticker(std::size_t index, QPoint topLeft)
 {
-    PictureControl *sticker = Image(stickerPlaces()[index].number);
-    sticker->setLeft(topLeft.x());
-    sticker->setTop(topLeft.y());
+    placeControl(*Image(stickerPlaces()[index].number), topLeft);
+}
+
+void TForm2::placeControl(WindowlessControl &control, QPoint topLeft)
+{
+    if (control.geometry().topLeft() == topLeft)
+        return;
+    control.setLeft(topLeft.x());
+    control.setTop(topLeft.y());
+    announceControlMoved(*this, control);
+}
+
+void TForm2::focusMoved(std::size_t)
+{
+    announceStickerFocus(*this);
+}
+
+void TForm2::setShownBackground(int background)
+{
+    if (background == m_shownBackground)
+        return;
+    m_shownBackground = background;
+    announceBackgroundRenamed(*this);
 }
 
 void TForm2::ringChanged(const QRect &before, const QRect &after)
@@ -160,8 +179,9 @@ void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
 {
     if (!Dragging)
         return;
-    sender.setLeft(edgeUnderPointer(position.x(), sender.geometry().left(), DragStartX));
-    sender.setTop(edgeUnderPointer(position.y(), sender.geometry().top(), DragStartY));
+    const QPoint topLeft = sender.geometry().topLeft();
+    placeControl(sender, QPoint(edgeUnderPointer(position.x(), topLeft.x(), DragStartX),
+                                edgeUnderPointer(position.y(), topLeft.y(), DragStartY)));
 }
 
 void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint position)
@@ -205,9 +225,7 @@ void TForm2::putBackCarried()
     m_carryingByPointer = false;
     Dragging = false;
     m_dragged->releaseCapture();
-    m_dragged->setLeft(m_draggedFrom.x());
-    m_dragged->setTop(m_draggedFrom.y());
-    m_dragged = nullptr;
+    placeControl(*std::exchange(m_dragged, nullptr), m_draggedFrom);
 }
 
 void TForm2::setClickToCarry(bool on)
@@ -378,6 +396,7 @@ void TForm2::focusInEvent(QFocusEvent *event)
 {
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         m_keyboard.focusEntered();
+    announceStickerFocusOnEntry(*this);
     QWidget::focusInEvent(event);
 }
 

@@ -50,6 +50,10 @@ public:
     // A sticker is held: by a mouse button, or carried with the keyboard.
     bool holdsSticker() const { return Dragging || m_keyboard.isCarrying(); }
     const pictavo::KeyboardPlay &keyboardPlay() const { return m_keyboard; }
+    // Which background (1 to 4) the main window gave the scene's background control, for a screen reader to name
+    // its fruit; 1 in a new scene.
+    int shownBackground() const { return m_shownBackground; }
+    void setShownBackground(int background);
     // What a click on the link does, for the scene's window; at first it opens the site. An empty action makes
     // the link inert: arrow cursor, the rest look whatever the pointer does, and clicks that do nothing.
     using LinkAction = std::function<void(QWidget *window)>;
@@ -95,6 +99,9 @@ private:
     QRect sceneRect() const override { return rect(); }
     void ringChanged(const QRect &before, const QRect &after) override;
     void carriedStickerPutDown() override { emit stickerDropped(); }
+    void focusMoved(std::size_t index) override;
+    // Every move of a control goes through here, so that a listening screen reader hears of each one.
+    void placeControl(pictavo::WindowlessControl &control, QPoint topLeft);
     void alignBackground();
     void updateCursor(QPoint position);
 
@@ -108,6 +115,7 @@ private:
     bool m_carryingByPointer = false;
     pictavo::KeyboardPlay m_keyboard{*this};
     LinkAction m_linkAction = pictavo::openWebSite;
+    int m_shownBackground = 1;
 };
 
 // The current scene; null while none exists, and it becomes null by itself when the scene is destroyed.

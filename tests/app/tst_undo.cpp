@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over the whole picture: one step per finished drag, "Change cartoon" and "Clean Up", in any order,
 // with Clean Up's scene rebuilt on the next tick; nothing while a button holds a sticker.
-#include "ManualTimer.h"
 #include "MouseMoves.h"
 #include "PictavoApplication.h"
 #include "Picture.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowWithScene.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -16,22 +16,6 @@
 using namespace pictavo;
 
 namespace {
-
-struct Window
-{
-    ManualTimer *timer;
-    std::unique_ptr<TForm1> form;
-};
-
-Window newWindow()
-{
-    auto timer = std::make_unique<ManualTimer>();
-    ManualTimer *raw = timer.get();
-    auto form = std::make_unique<TForm1>(std::move(timer));
-    Form1 = form.get();
-    raw->tickFromEventLoop();
-    return {raw, std::move(form)};
-}
 
 QPoint offsetNamed(const QString &text)
 {
@@ -46,7 +30,7 @@ QPoint grabPoint(int sticker)
 
 // "drag N DX,DY" (left button, several moves), "lost N DX,DY" (a drag whose window loses the mouse), "hold N",
 // "release", "click N", "change", "clean", "tick", "undo", "redo".
-void play(Window &window, const QStringList &events)
+void play(WindowWithScene &window, const QStringList &events)
 {
     for (const QString &event : events) {
         const QStringList parts = event.split(QLatin1Char(' '));
@@ -167,7 +151,7 @@ private slots:
     {
         QFETCH(QStringList, events);
         QFETCH(QStringList, expected);
-        Window window = newWindow();
+        WindowWithScene window = newWindowWithScene();
         play(window, events);
         const SceneState state = window.form->sceneState();
         QCOMPARE(state, stateNamed(expected));
@@ -190,7 +174,7 @@ private slots:
     void theKeysUndoAndRedo()
     {
         QFETCH(QKeyCombination, redoKey);
-        Window window = newWindow();
+        WindowWithScene window = newWindowWithScene();
         window.form->show();
         window.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.form.get()));

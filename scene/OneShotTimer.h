@@ -1,5 +1,5 @@
 // A timer that runs out once, behind an interface so tests can say when it runs out: how long a box waits without
-// input, how soon a step reaches the kept picture.
+// input, how soon a step reaches the kept picture, when the scanning highlight moves on.
 #pragma once
 
 #include <QTimer>

@@ -1,0 +1,9 @@
+// How a child plays with switches: not at all, with one switch that chooses while the highlight moves by itself, or
+// with two, one that moves the highlight and one that chooses.
+#pragma once
+
+namespace pictavo {
+
+enum class ScanMode { Off, OneSwitch, TwoSwitch };
+
+} // namespace pictavo

@@ -69,7 +69,7 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         QCommandLineOption option(definition.key,
                                   QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
                                                                               definition.accepted),
-                                  values.join(QLatin1Char('|')));
+                                  definition.range ? definition.range->unit : values.join(QLatin1Char('|')));
         parser.addOption(option);
         settingOptions.emplace_back(&definition, option);
     }

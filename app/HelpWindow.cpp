@@ -21,6 +21,10 @@ QString settingsTable()
     QString rows;
     for (const SettingDefinition &definition : settingDefinitions()) {
         QStringList values;
+        if (definition.range)
+            values << QStringLiteral("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
+                          .arg(QString::number(definition.range->minimum), QString::number(definition.range->maximum),
+                               definition.range->unit, definition.valueIn(defaults));
         for (const SettingChoice &choice : definition.choices) {
             const QString isDefault = choice.value == definition.valueIn(defaults) ? QStringLiteral(" (the default)")
                                                                                   : QString();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace pictavo {
@@ -26,17 +27,28 @@ struct SettingSwitch
     QString description;  // for --help
 };
 
+// The values a number setting takes, for the grown-ups' window and the help page.
+struct SettingRange
+{
+    double minimum;
+    double maximum;
+    double step;   // what the window's arrows add or take away
+    int decimals;  // the setting keeps no finer values than this
+    QString unit;  // "seconds"
+};
+
 struct SettingDefinition
 {
     QString key;
     QString label;
     QString explanation;
-    std::vector<SettingChoice> choices;
+    std::vector<SettingChoice> choices;  // empty for a number setting
+    std::optional<SettingRange> range;   // only for a number setting
     QString accepted;  // what the values may be, for messages: "open, gate or off"
     // Options that set a value each; without them the option is --KEY=VALUE.
     std::vector<SettingSwitch> switches;
     // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
-    // not one of the choices. Letter case and surrounding spaces do not matter.
+    // not one of the choices or a number out of range. Letter case and surrounding spaces do not matter.
     std::function<QString(const Settings &)> valueIn;
     std::function<bool(Settings &, const QString &text)> setIn;
 

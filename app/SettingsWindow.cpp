@@ -1,4 +1,5 @@
-// Built from the table of settings: a new setting shows up here without a line of its own.
+// Built from the table of settings: a new setting shows up here without a line of its own, as radio buttons for
+// its choices or a box for its number.
 #include "SettingsWindow.h"
 
 #include "ErrorReporter.h"
@@ -8,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,31 +87,44 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
     layout.addWidget(textLabel(definition.label, tahoma(15, true), CaptionBlue, this));
     layout.addWidget(textLabel(definition.explanation, font(), Qt::black, this));
 
-    auto *choices = new QButtonGroup(this);
-    auto *choiceRow = new QHBoxLayout;
-    choiceRow->setSpacing(18);
-    for (std::size_t i = 0; i < definition.choices.size(); ++i) {
-        auto *button = new QRadioButton(definition.choices[i].label, this);
-        choices->addButton(button, static_cast<int>(i));
-        choiceRow->addWidget(button);
+    Row row{&definition, nullptr, nullptr, textLabel({}, font(), NoteGrey, this), textLabel({}, font(), ProblemRed, this)};
+    auto *valueRow = new QHBoxLayout;
+    valueRow->setSpacing(18);
+    if (definition.range) {
+        row.number = new QDoubleSpinBox(this);
+        row.number->setRange(definition.range->minimum, definition.range->maximum);
+        row.number->setSingleStep(definition.range->step);
+        row.number->setDecimals(definition.range->decimals);
+        row.number->setSuffix(QLatin1Char(' ') + definition.range->unit);
+        // Saved when the grown-up has finished typing or steps with the arrows, not at every key.
+        row.number->setKeyboardTracking(false);
+        valueRow->addWidget(row.number);
+        connect(row.number, &QDoubleSpinBox::valueChanged, this,
+                [this, &definition](double value) { change(definition, QString::number(value)); });
+    } else {
+        row.choices = new QButtonGroup(this);
+        for (std::size_t i = 0; i < definition.choices.size(); ++i) {
+            auto *button = new QRadioButton(definition.choices[i].label, this);
+            row.choices->addButton(button, static_cast<int>(i));
+            valueRow->addWidget(button);
+        }
+        connect(row.choices, &QButtonGroup::idClicked, this, [this, &definition](int id) {
+            change(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
+        });
     }
-    choiceRow->addStretch();
-    layout.addLayout(choiceRow);
-    connect(choices, &QButtonGroup::idClicked, this, [this, &definition](int id) { choose(definition, id); });
-
-    Row row{&definition, choices, textLabel({}, font(), NoteGrey, this), textLabel({}, font(), ProblemRed, this)};
+    valueRow->addStretch();
+    layout.addLayout(valueRow);
     layout.addWidget(row.note);
     layout.addWidget(row.problems);
     m_rows.push_back(row);
 }
 
-void SettingsWindow::choose(const SettingDefinition &definition, int choice)
+void SettingsWindow::change(const SettingDefinition &definition, const QString &value)
 {
-    const QString value = definition.choices.at(static_cast<std::size_t>(choice)).value;
-    if (value == definition.valueIn(m_store.value()))
+    if (definition.normalised(value) == definition.valueIn(m_store.value()))
         return;
     if (const std::optional<QString> failure = m_store.change(definition.key, value)) {
-        // The buttons go back to the value still in use.
+        // The window goes back to the value still in use.
         showSettings();
         reportError(QStringLiteral("The settings could not be saved: %1.\nNothing was changed.").arg(*failure));
     }
@@ -123,7 +138,12 @@ void SettingsWindow::showSettings()
     for (const Row &row : m_rows) {
         const QString value = row.definition->valueIn(m_store.value());
         const SettingOrigin origin = m_store.origin(row.definition->key);
-        for (std::size_t i = 0; i < row.definition->choices.size(); ++i) {
+        if (row.number) {
+            const QSignalBlocker showingOnly(row.number);
+            row.number->setValue(value.toDouble());
+            row.number->setEnabled(!origin.locked);
+        }
+        for (std::size_t i = 0; row.choices && i < row.definition->choices.size(); ++i) {
             QAbstractButton *button = row.choices->button(static_cast<int>(i));
             button->setChecked(row.definition->choices[i].value == value);
             button->setEnabled(!origin.locked);

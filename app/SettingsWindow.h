@@ -1,5 +1,5 @@
-// The grown-ups' window: every setting with a plain label, a one-line explanation and its choices, and what the
-// files say about it. A choice is saved to the user's file and applies at once.
+// The grown-ups' window: every setting with a plain label, a one-line explanation and its choices or its number,
+// and what the files say about it. A change is saved to the user's file and applies at once.
 #pragma once
 
 #include <QDialog>
@@ -7,6 +7,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QDoubleSpinBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -28,13 +29,14 @@ private:
     struct Row
     {
         const SettingDefinition *definition;
-        QButtonGroup *choices;
+        QButtonGroup *choices;   // for a setting with choices
+        QDoubleSpinBox *number;  // for a number setting
         QLabel *note;
         QLabel *problems;
     };
 
     void addRow(const SettingDefinition &definition, QVBoxLayout &layout);
-    void choose(const SettingDefinition &definition, int choice);
+    void change(const SettingDefinition &definition, const QString &value);
     void showSettings();
 
     SettingsStore &m_store;

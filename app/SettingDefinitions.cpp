@@ -133,15 +133,14 @@ const std::vector<SettingDefinition> &settingDefinitions()
                         QStringLiteral("A click picks a sticker up and the next click puts it down, for this run.")}}),
         choiceSetting<ScanMode>(
             QStringLiteral("scan"), QStringLiteral("Play with switches"),
-            QStringLiteral("For a child who plays with one or two big switches that send Space and Enter: a "
-                           "highlight goes through the kinds of sticker and the buttons, then the stickers, then "
-                           "the places on the fruit where the sticker belongs."),
+            QStringLiteral("For a child who plays with big switches that send Space and Enter. A highlight goes "
+                           "round the kinds of sticker and the buttons, then the stickers, then the places on the "
+                           "fruit. With one switch it moves on by itself and Space chooses; with two, Space moves "
+                           "it on and Enter chooses."),
             &Settings::scan,
             {{QStringLiteral("off"), ScanMode::Off, QStringLiteral("No switches (as usual)")},
-             {QStringLiteral("one"), ScanMode::OneSwitch,
-              QStringLiteral("One switch: the highlight moves by itself, Space chooses")},
-             {QStringLiteral("two"), ScanMode::TwoSwitch,
-              QStringLiteral("Two switches: Space moves the highlight, Enter chooses")}}),
+             {QStringLiteral("one"), ScanMode::OneSwitch, QStringLiteral("One switch")},
+             {QStringLiteral("two"), ScanMode::TwoSwitch, QStringLiteral("Two switches")}}),
         secondsSetting(QStringLiteral("scanInterval"), QStringLiteral("Time on each item with one switch"),
                        QStringLiteral("How long the highlight stays on each item before it moves on by itself, "
                                       "in seconds. A child who needs longer to press the switch needs more."),

@@ -14,11 +14,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pictavo {
 
 namespace {
+
+constexpr int InitialWidth = 600;
 
 QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
@@ -64,10 +70,22 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
                                 font(), NoteGrey, this));
     m_fileProblems = textLabel({}, font(), ProblemRed, this);
     layout->addWidget(m_fileProblems);
+    // The settings scroll when the screen is too low for all of them; the window is as tall as they need if it
+    // can be, and never cuts a wrapped line in half.
+    auto *settings = new QWidget(this);
+    auto *rows = new QVBoxLayout(settings);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
     for (const SettingDefinition &definition : settingDefinitions())
-        addRow(definition, *layout);
+        addRow(definition, *rows);
+    rows->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(settings);
+    layout->addWidget(scroll, 1);
     layout->addSpacing(12);
-    layout->addStretch();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setIcon({});
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -79,6 +97,10 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     if (QAbstractButton *inUse = m_rows.front().choices->checkedButton())
         inUse->setFocus();
     setMinimumWidth(520);
+    const int rowsWidth = InitialWidth - layout->contentsMargins().left() - layout->contentsMargins().right();
+    const int rowsHeight = rows->heightForWidth(rowsWidth);
+    const int screenHeight = screen() ? screen()->availableGeometry().height() * 85 / 100 : rowsHeight;
+    resize(InitialWidth, std::min(layout->sizeHint().height() - scroll->sizeHint().height() + rowsHeight, screenHeight));
 }
 
 void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout)

@@ -4,9 +4,8 @@
 // switch moves on with the clock, and the mouse still drags.
 #include "BackArrow.h"
 #include "FocusRing.h"
-#include "ManualOneShotTimer.h"
-#include "ManualTimer.h"
 #include "PictavoApplication.h"
+#include "ShownMainWindow.h"
 #include "StickerLayout.h"
 #include "ToolbarHighlight.h"
 #include "Unit1.h"
@@ -22,29 +21,15 @@ namespace {
 const QRgb RingYellow = qRgb(0xFF, 0xD4, 0x00);
 const QRgb ArrowBlue = qRgb(0x3A, 0x8E, 0xE6);
 
-struct Window
-{
-    ManualTimer *timer = nullptr;
-    ManualOneShotTimer *scanClock = nullptr;
-    std::unique_ptr<TForm1> form;
-};
+using Window = ShownMainWindow;
 
-// Shown and active, with its scene built, the focus on "Change cartoon" and scanning as given.
+// The window of showMainWindow() with scanning as given.
 Window shownWindow(ScanMode scan)
 {
-    auto timer = std::make_unique<ManualTimer>();
-    auto scanClock = std::make_unique<ManualOneShotTimer>();
-    Window window{timer.get(), scanClock.get(), std::make_unique<TForm1>(std::move(timer), std::move(scanClock))};
-    Form1 = window.form.get();
+    Window window = showMainWindow();
     Settings settings;
     settings.scan = scan;
     window.form->applySettings(settings);
-    window.form->show();
-    window.form->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.form.get()))
-        qFatal("the window never became active");
-    window.timer->tickFromEventLoop();
-    window.form->Button1->setFocus(Qt::TabFocusReason);
     return window;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <numeric>
 
 using namespace pictavo;
@@ -48,17 +49,29 @@ struct Scanning
 
     explicit Scanning(ScanMode mode) { scanning.setMode(mode); }
 
-    // "s" for Space, "e" for Enter, "sN" for N Spaces; separated by spaces.
+    // Two switches: "s" for Space, "e" for Enter, "sN" for N Spaces; separated by spaces.
     void press(const QString &keys)
+    {
+        walk(keys, [this] { scanning.spacePressed(); }, [this] { scanning.enterPressed(); });
+    }
+    // One switch, the same walk: the clock moves the highlight on, Space chooses.
+    void wait(const QString &keys)
+    {
+        walk(keys, [this] { clock.runOut(); }, [this] { scanning.spacePressed(); });
+    }
+    bool choseNothing() const { return board.placed.empty() && board.pressed.empty(); }
+
+private:
+    static void walk(const QString &keys, const std::function<void()> &moveOn, const std::function<void()> &choose)
     {
         for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             if (key == QLatin1String("e")) {
-                scanning.enterPressed();
+                choose();
                 continue;
             }
             const int times = key.size() > 1 ? key.mid(1).toInt() : 1;
             for (int i = 0; i < times; ++i)
-                scanning.spacePressed();
+                moveOn();
         }
     }
 };
@@ -176,7 +189,8 @@ class SwitchScanningTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Two switches on the apple: Space moves the highlight on, round and round; Enter goes a step further.
+    // Two switches on the apple: Space moves the highlight on, round and round; Enter goes a step further, or one
+    // back from a "back" item.
     void twoSwitchesWalkGroupsStickersAndSpotsInOrder_data()
     {
         QTest::addColumn<QString>("keys");
@@ -212,6 +226,16 @@ private slots:
         QTest::newRow("a mouth on the mouth") << "s4 e e" << Step::Spots << spot(41, 1, SpotName::Mouth);
         QTest::newRow("a right ear") << "s e s e" << Step::Spots << spot(11, 1, SpotName::RightEar);
         QTest::newRow("a left eyebrow") << "s2 e s e" << Step::Spots << spot(13, 1, SpotName::LeftEyebrow);
+        // Every "back" leads one step up: from the spots to the first sticker of the same group, from elsewhere to
+        // the first group; it never places or presses anything.
+        QTest::newRow("back from the groups, to the groups again") << "s7 e" << Step::Groups << stickers(Arms);
+        QTest::newRow("back from the arms, to the groups") << "e s8 e" << Step::Groups << stickers(Arms);
+        QTest::newRow("back from the noses, to the groups") << "s5 e s8 e" << Step::Groups << stickers(Arms);
+        QTest::newRow("back from an arm's spot, to the first arm")
+            << "e s3 e s e" << Step::Stickers << stickers(indicesOf({1}));
+        QTest::newRow("back from a round eye's spots, to the eyes")
+            << "s3 e s19 e s2 e" << Step::Stickers << stickers(indicesOf({20}));
+        QTest::newRow("back from the buttons, to the groups") << "s6 e s3 e" << Step::Groups << stickers(Arms);
     }
 
     void twoSwitchesWalkGroupsStickersAndSpotsInOrder()
@@ -223,8 +247,7 @@ private slots:
         scanning.press(keys);
         QCOMPARE(scanning.scanning.step(), step);
         QCOMPARE(scanning.scanning.highlight(), highlight);
-        QVERIFY(scanning.board.placed.empty());
-        QVERIFY(scanning.board.pressed.empty());
+        QVERIFY(scanning.choseNothing());
         QVERIFY(!scanning.clock.isRunning());
     }
 
@@ -269,35 +292,6 @@ private slots:
         QCOMPARE(scanning.scanning.highlight(), spot(49, 1, SpotName::Nose));
         scanning.board.background = 4;
         QCOMPARE(scanning.scanning.highlight(), spot(49, 4, SpotName::Nose));
-    }
-
-    // Every "back" leads one step up: from the spots to the first sticker of the same group, from elsewhere to
-    // the first group; it never places or presses anything.
-    void backLeadsOneStepUp_data()
-    {
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<Step>("step");
-        QTest::addColumn<ScanHighlight>("highlight");
-        QTest::newRow("from the groups, to the groups again") << "s7 e" << Step::Groups << stickers(Arms);
-        QTest::newRow("from the arms, to the groups") << "e s8 e" << Step::Groups << stickers(Arms);
-        QTest::newRow("from the noses, to the groups") << "s5 e s8 e" << Step::Groups << stickers(Arms);
-        QTest::newRow("from a left arm's spot, to the arms") << "e s3 e s e" << Step::Stickers << stickers(indicesOf({1}));
-        QTest::newRow("from a round eye's spots, to the eyes")
-            << "s3 e s19 e s2 e" << Step::Stickers << stickers(indicesOf({20}));
-        QTest::newRow("from the buttons, to the groups") << "s6 e s3 e" << Step::Groups << stickers(Arms);
-    }
-
-    void backLeadsOneStepUp()
-    {
-        QFETCH(QString, keys);
-        QFETCH(Step, step);
-        QFETCH(ScanHighlight, highlight);
-        Scanning scanning(ScanMode::TwoSwitch);
-        scanning.press(keys);
-        QCOMPARE(scanning.scanning.step(), step);
-        QCOMPARE(scanning.scanning.highlight(), highlight);
-        QVERIFY(scanning.board.placed.empty());
-        QVERIFY(scanning.board.pressed.empty());
     }
 
     // The toolbar group holds the buttons that can be pressed, then back; choosing one presses it once and starts
@@ -395,14 +389,7 @@ private slots:
         // A change of mode starts at the groups; walk back into the step with the single switch.
         scanning.scanning.setMode(ScanMode::OneSwitch);
         QCOMPARE(scanning.scanning.step(), Step::Groups);
-        for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (key == QLatin1String("e")) {
-                scanning.scanning.spacePressed();
-                continue;
-            }
-            for (int i = 0; i < (key.size() > 1 ? key.mid(1).toInt() : 1); ++i)
-                scanning.clock.runOut();
-        }
+        scanning.wait(keys);
         QCOMPARE(scanning.scanning.highlight(), first);
         for (int round = 0; round < 5; ++round) {
             for (int item = 0; item < items; ++item)
@@ -411,8 +398,7 @@ private slots:
             QCOMPARE(scanning.scanning.highlight(), first);
         }
         QVERIFY(scanning.clock.isRunning());
-        QVERIFY(scanning.board.placed.empty());
-        QVERIFY(scanning.board.pressed.empty());
+        QVERIFY(scanning.choseNothing());
     }
 
     // Every change of mode starts at the first group; with two switches or none the clock stands still, and with
@@ -452,8 +438,7 @@ private slots:
         scanning.press(QStringLiteral("s e e e s e"));
         QCOMPARE(scanning.scanning.highlight(), ScanHighlight());
         QCOMPARE(scanning.board.highlightChanges, 0);
-        QVERIFY(scanning.board.placed.empty());
-        QVERIFY(scanning.board.pressed.empty());
+        QVERIFY(scanning.choseNothing());
         QVERIFY(!scanning.clock.isRunning());
     }
 

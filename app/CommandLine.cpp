@@ -63,13 +63,10 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
             }
             continue;
         }
-        QStringList values;
-        for (const SettingChoice &choice : definition.choices)
-            values << choice.value;
         QCommandLineOption option(definition.key,
                                   QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
                                                                               definition.accepted),
-                                  definition.range ? definition.range->unit : values.join(QLatin1Char('|')));
+                                  definition.valueName);
         parser.addOption(option);
         settingOptions.emplace_back(&definition, option);
     }
@@ -98,11 +95,11 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         if (!parser.isSet(option))
             continue;
         const QString given = parser.value(option);
-        const QString value = definition->normalised(given);
-        if (value.isEmpty())
+        const std::optional<QString> value = definition->normalised(given);
+        if (!value)
             return usageError(QStringLiteral("--%1=%2: the value must be %3.").arg(definition->key, given,
                                                                                   definition->accepted));
-        request.settings[definition->key] = value;
+        request.settings[definition->key] = *value;
     }
     for (const auto &[definition, value, option] : switchOptions) {
         if (!parser.isSet(option))

@@ -15,25 +15,41 @@ namespace pictavo {
 
 namespace {
 
-QString settingsTable()
+// What the values of a setting mean, one line each.
+QStringList valuesOf(const SettingDefinition &definition)
 {
-    const Settings defaults;
-    QString rows;
-    for (const SettingDefinition &definition : settingDefinitions()) {
-        QStringList values;
-        if (definition.range)
-            values << QStringLiteral("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
-                          .arg(QString::number(definition.range->minimum), QString::number(definition.range->maximum),
-                               definition.range->unit, definition.valueIn(defaults));
+    QStringList values;
+    switch (definition.kind) {
+    case SettingDefinition::Kind::Choice: {
+        const Settings defaults;
         for (const SettingChoice &choice : definition.choices) {
             const QString isDefault = choice.value == definition.valueIn(defaults) ? QStringLiteral(" (the default)")
                                                                                   : QString();
             values << QStringLiteral("<code>%1</code>%2: %3")
                           .arg(choice.value, isDefault, choice.label.toHtmlEscaped());
         }
+        break;
+    }
+    case SettingDefinition::Kind::Folder:
+        values << QStringLiteral("The full path of a folder, such as <code>/home/sam/Drawings</code>.")
+               << QStringLiteral("Empty (the default): <code>%1</code>").arg(definition.emptyFolder().toHtmlEscaped());
+        break;
+    case SettingDefinition::Kind::Number:
+        values << QStringLiteral("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
+                      .arg(QString::number(definition.range->minimum), QString::number(definition.range->maximum),
+                           definition.range->unit, definition.valueIn(Settings()));
+        break;
+    }
+    return values;
+}
+
+QString settingsTable()
+{
+    QString rows;
+    for (const SettingDefinition &definition : settingDefinitions()) {
         rows += QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>")
                     .arg(definition.label.toHtmlEscaped(), definition.key, definition.explanation.toHtmlEscaped(),
-                         values.join(QLatin1String("<br>")));
+                         valuesOf(definition).join(QLatin1String("<br>")));
     }
     return QStringLiteral("<table cellpadding=\"4\" width=\"100%\">%1</table>").arg(rows);
 }

@@ -1,9 +1,13 @@
 // The table of settings. A new setting is a field in Settings and one row here.
 #include "SettingDefinitions.h"
 
+#include "PicturesFolder.h"
+
+#include <QDir>
 #include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -34,6 +38,7 @@ SettingDefinition choiceSetting(QString key, QString label, QString explanation,
         definition.choices.push_back({choice.value, choice.label});
         values << choice.value;
     }
+    definition.valueName = values.join(QLatin1Char('|'));
     const QString last = values.takeLast();
     definition.accepted = values.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
     definition.valueIn = [field, choices](const Settings &settings) {
@@ -55,6 +60,40 @@ SettingDefinition choiceSetting(QString key, QString label, QString explanation,
     return definition;
 }
 
+// A path the toy can hold in a settings file and hand to the file system as it is: one line of printable text.
+bool isPrintable(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// A setting that names a folder by its full path; empty stands for a folder of the toy's own choosing.
+SettingDefinition folderSetting(QString key, QString label, QString explanation, QString Settings::*field,
+                                std::function<QString()> emptyFolder)
+{
+    SettingDefinition definition;
+    definition.kind = SettingDefinition::Kind::Folder;
+    definition.key = std::move(key);
+    definition.label = std::move(label);
+    definition.explanation = std::move(explanation);
+    definition.accepted = QStringLiteral("the full path of a folder, or nothing for the default");
+    definition.valueName = QStringLiteral("folder");
+    definition.emptyFolder = std::move(emptyFolder);
+    definition.valueIn = [field](const Settings &settings) { return settings.*field; };
+    definition.setIn = [field](Settings &settings, const QString &text) {
+        const QString path = text.trimmed();
+        if (path.isEmpty()) {
+            settings.*field = QString();
+            return true;
+        }
+        // A relative path would depend on where the toy happens to be started.
+        if (!QDir::isAbsolutePath(path) || !isPrintable(path))
+            return false;
+        settings.*field = QDir::cleanPath(path);
+        return true;
+    };
+    return definition;
+}
+
 // A setting that is on or off, written true or false, with options of its own.
 SettingDefinition switchSetting(QString key, QString label, QString explanation, bool Settings::*field,
                                 std::array<QString, 2> onAndOffLabels, std::vector<SettingSwitch> options)
@@ -72,9 +111,11 @@ SettingDefinition secondsSetting(QString key, QString label, QString explanation
                                  std::chrono::milliseconds Settings::*field, SettingRange range)
 {
     SettingDefinition definition;
+    definition.kind = SettingDefinition::Kind::Number;
     definition.key = std::move(key);
     definition.label = std::move(label);
     definition.explanation = std::move(explanation);
+    definition.valueName = range.unit;
     definition.accepted = QStringLiteral("a number of %1 from %2 to %3")
                               .arg(range.unit, QString::number(range.minimum), QString::number(range.maximum));
     definition.valueIn = [field](const Settings &settings) {
@@ -98,10 +139,12 @@ SettingDefinition secondsSetting(QString key, QString label, QString explanation
 
 } // namespace
 
-QString SettingDefinition::normalised(const QString &text) const
+std::optional<QString> SettingDefinition::normalised(const QString &text) const
 {
     Settings settings;
-    return setIn(settings, text) ? valueIn(settings) : QString();
+    if (!setIn(settings, text))
+        return std::nullopt;
+    return valueIn(settings);
 }
 
 const std::vector<SettingDefinition> &settingDefinitions()
@@ -114,6 +157,16 @@ const std::vector<SettingDefinition> &settingDefinitions()
                                  {{QStringLiteral("open"), WebAccess::Open, QStringLiteral("Open the web site")},
                                   {QStringLiteral("gate"), WebAccess::Gate, QStringLiteral("Ask a grown-up first")},
                                   {QStringLiteral("off"), WebAccess::Off, QStringLiteral("Never open it")}}),
+        choiceSetting<PrintAccess>(
+            QStringLiteral("print"), QStringLiteral("Printing"),
+            QStringLiteral("What Ctrl+P does: it prints the picture through the system's print dialog."),
+            &Settings::print,
+            {{QStringLiteral("on"), PrintAccess::On, QStringLiteral("Open the print dialog")},
+             {QStringLiteral("gate"), PrintAccess::Gate, QStringLiteral("Ask a grown-up before printing")},
+             {QStringLiteral("off"), PrintAccess::Off, QStringLiteral("Never print")}}),
+        folderSetting(QStringLiteral("picturesFolder"), QStringLiteral("Where pictures are saved"),
+                      QStringLiteral("The folder that Ctrl+S saves each picture into, as a PNG file."),
+                      &Settings::picturesFolder, defaultPicturesFolder),
         switchSetting(QStringLiteral("keepLastPicture"), QStringLiteral("Keep the last picture for next time"),
                       QStringLiteral("The face made last is written down and comes back with the first undo "
                                      "(Ctrl+Z) after the next start."),

@@ -39,21 +39,28 @@ struct SettingRange
 
 struct SettingDefinition
 {
+    // One of a few named values, the full path of a folder, or a number within a range.
+    enum class Kind { Choice, Folder, Number };
+
+    Kind kind = Kind::Choice;
     QString key;
     QString label;
     QString explanation;
-    std::vector<SettingChoice> choices;  // empty for a number setting
-    std::optional<SettingRange> range;   // only for a number setting
-    QString accepted;  // what the values may be, for messages: "open, gate or off"
+    std::vector<SettingChoice> choices;  // for a choice
+    std::optional<SettingRange> range;   // for a number
+    QString accepted;   // what the values may be, for messages: "open, gate or off"
+    QString valueName;  // for the option's help: "open|gate|off", "folder", "seconds"
+    // What an empty folder stands for, as a path; for a folder.
+    std::function<QString()> emptyFolder;
     // Options that set a value each; without them the option is --KEY=VALUE.
     std::vector<SettingSwitch> switches;
     // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
-    // not one of the choices or a number out of range. Letter case and surrounding spaces do not matter.
+    // not accepted. Surrounding spaces do not matter, nor does the letter case of a choice.
     std::function<QString(const Settings &)> valueIn;
     std::function<bool(Settings &, const QString &text)> setIn;
 
-    // The choice's own spelling of a text it accepts, or an empty string.
-    QString normalised(const QString &text) const;
+    // The setting's own spelling of a text it accepts, or nothing.
+    std::optional<QString> normalised(const QString &text) const;
 };
 
 // In the order the grown-ups' window and the help page show them.

@@ -3,6 +3,8 @@
 
 #include "ScanMode.h"
 
+#include <QString>
+
 #include <chrono>
 
 namespace pictavo {
@@ -10,9 +12,15 @@ namespace pictavo {
 // What "More games", the banner and the link do: open the site, ask the grown-ups' gate first, or nothing.
 enum class WebAccess { Open, Gate, Off };
 
+// What Ctrl+P does: open the print dialog, ask the grown-ups' gate first, or nothing.
+enum class PrintAccess { On, Gate, Off };
+
 struct Settings
 {
     WebAccess web = WebAccess::Open;
+    PrintAccess print = PrintAccess::On;
+    // The folder Ctrl+S saves pictures into, as a full path; empty for Pictavo in the desktop's pictures folder.
+    QString picturesFolder;
     // Write the picture down after each step and bring it back with the first undo of the next run.
     bool keepLastPicture = false;
     // A click picks a sticker up and the next click puts it down, for a child who cannot drag.

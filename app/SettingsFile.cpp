@@ -2,14 +2,16 @@
 // else is reported as a whole instead of being read as settings.
 #include "SettingsFile.h"
 
+#include "FolderMaking.h"
 #include "SettingDefinitions.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace pictavo {
 
@@ -84,22 +86,37 @@ void readGeneralGroup(const QSettings &ini, bool systemWide, SettingsFileContent
                                             notAccepted(key, value, QStringLiteral("true or false"))
                                                 + QStringLiteral("; the file locks nothing")});
         } else if (const SettingDefinition *definition = findSetting(key)) {
-            const QString accepted = isText ? definition->normalised(value.toString()) : QString();
-            if (accepted.isEmpty())
-                content.problems.push_back({content.path, key, notAccepted(key, value, definition->accepted)});
+            const std::optional<QString> accepted =
+                isText ? definition->normalised(value.toString()) : std::nullopt;
+            if (accepted)
+                content.values[key] = *accepted;
             else
-                content.values[key] = accepted;
+                content.problems.push_back({content.path, key, notAccepted(key, value, definition->accepted)});
         }
         // Other keys belong to no setting of this version; they are left alone.
     }
 }
 
+// A value as Qt's reader takes it back: plain when it is made of letters, digits and the marks of a path, else
+// quoted, with its backslashes and quotes escaped, so that spaces, commas and semicolons in a folder's name stay
+// part of it. (No value of the table starts with '@', which the reader would take for a value of another type.)
+QString fileValue(const QString &value)
+{
+    const QString pathMarks = QStringLiteral("/._-+~");
+    const auto plain = [&pathMarks](QChar c) { return c.isLetterOrNumber() || pathMarks.contains(c); };
+    if (std::all_of(value.begin(), value.end(), plain))
+        return value;
+    QString escaped = value;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
 QString withSetting(const QString &text, const QString &key, const QString &value)
 {
+    const QString setting = key + QLatin1Char('=') + fileValue(value);
     if (text.trimmed().isEmpty())
-        return QStringLiteral("[General]\n%1=%2\n").arg(key, value);
+        return QStringLiteral("[General]\n%1\n").arg(setting);
     QStringList lines = text.split(QLatin1Char('\n'));
-    const QString setting = key + QLatin1Char('=') + value;
     bool inGeneral = true;  // lines above the first group belong to [General]
     qsizetype generalHeader = -1;
     bool set = false;
@@ -125,17 +142,6 @@ QString withSetting(const QString &text, const QString &key, const QString &valu
     if (!set)
         lines.insert(generalHeader + 1, setting);
     return lines.join(QLatin1Char('\n'));
-}
-
-// Why a folder cannot be made: the nearest part of its path that exists and is no folder, if there is one.
-QString whyNoFolder(const QString &folder)
-{
-    QFileInfo part(folder);
-    while (!part.exists() && !part.isRoot())
-        part = QFileInfo(part.absolutePath());
-    if (part.exists() && !part.isDir())
-        return QStringLiteral("the folder %1 cannot be made, because %2 is a file").arg(folder, part.filePath());
-    return QStringLiteral("the folder %1 cannot be made").arg(folder);
 }
 
 } // namespace
@@ -173,9 +179,8 @@ std::optional<QString> saveSetting(const QString &path, const QString &key, cons
     const FileText file = readText(path);
     if (!file.problem.isEmpty())
         return QStringLiteral("%1 %2").arg(path, file.problem);
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return whyNoFolder(folder);
+    if (const std::optional<QString> failure = makeFolder(QFileInfo(path).absolutePath()))
+        return failure;
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly))
         return QStringLiteral("%1 cannot be written (%2)").arg(path, save.errorString());

@@ -77,11 +77,13 @@ QStringList SettingsStore::problems(const QString &key) const
 {
     const SettingDefinition *definition = findSetting(key);
     QStringList found;
+    // An empty value stands for the default, which the reader would not see in an empty word.
+    const QString used = definition ? definition->valueIn(m_value) : QString();
+    const QString usedShown = used.isEmpty() ? QStringLiteral("the default") : used;
     const auto collect = [&](const SettingsFileContent &file) {
         for (const SettingsProblem &problem : file.problems) {
             if (problem.key == key)
-                found << (definition ? problem.text + QStringLiteral("; using ") + definition->valueIn(m_value)
-                                     : problem.text);
+                found << (definition ? problem.text + QStringLiteral("; using ") + usedShown : problem.text);
         }
     };
     for (const SettingsFileContent &file : m_systemFiles)
@@ -107,14 +109,16 @@ QStringList SettingsStore::warnings() const
 std::optional<QString> SettingsStore::change(const QString &key, const QString &value)
 {
     const SettingDefinition *definition = findSetting(key);
-    const QString accepted = definition ? definition->normalised(value) : QString();
-    if (accepted.isEmpty())
-        return QStringLiteral("%1=%2 is not a setting of this toy").arg(key, value);
+    if (!definition)
+        return QStringLiteral("%1 is not a setting of this toy").arg(key);
+    const std::optional<QString> accepted = definition->normalised(value);
+    if (!accepted)
+        return QStringLiteral("%1=%2 is not accepted (%3)").arg(key, value, definition->accepted);
     if (origin(key).locked)
         return QStringLiteral("%1 is fixed by %2").arg(key, origin(key).file);
-    if (const std::optional<QString> failure = saveSetting(m_locations.userFile, key, accepted))
+    if (const std::optional<QString> failure = saveSetting(m_locations.userFile, key, *accepted))
         return failure;
-    m_userFile.values[key] = accepted;
+    m_userFile.values[key] = *accepted;
     std::erase_if(m_userFile.problems, [&key](const SettingsProblem &problem) { return problem.key == key; });
     // The grown-up's choice outlasts this run, so it also outranks what the command line said for it.
     m_options.erase(key);

@@ -1,8 +1,9 @@
 // Built from the table of settings: a new setting shows up here without a line of its own, as radio buttons for
-// its choices or a box for its number.
+// its choices, a folder field or a box for its number.
 #include "SettingsWindow.h"
 
 #include "ErrorReporter.h"
+#include "FolderField.h"
 #include "GrownUpsLook.h"
 #include "SettingDefinitions.h"
 #include "SettingsStore.h"
@@ -24,7 +25,7 @@ namespace pictavo {
 
 namespace {
 
-constexpr int InitialWidth = 600;
+constexpr int InitialWidth = 640;
 
 QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
@@ -109,44 +110,77 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
     layout.addWidget(textLabel(definition.label, tahoma(15, true), CaptionBlue, this));
     layout.addWidget(textLabel(definition.explanation, font(), Qt::black, this));
 
-    Row row{&definition, nullptr, nullptr, textLabel({}, font(), NoteGrey, this), textLabel({}, font(), ProblemRed, this)};
-    auto *valueRow = new QHBoxLayout;
-    valueRow->setSpacing(18);
-    if (definition.range) {
-        row.number = new QDoubleSpinBox(this);
-        row.number->setRange(definition.range->minimum, definition.range->maximum);
-        row.number->setSingleStep(definition.range->step);
-        row.number->setDecimals(definition.range->decimals);
-        row.number->setSuffix(QLatin1Char(' ') + definition.range->unit);
-        // Saved when the grown-up has finished typing or steps with the arrows, not at every key.
-        row.number->setKeyboardTracking(false);
-        valueRow->addWidget(row.number);
-        connect(row.number, &QDoubleSpinBox::valueChanged, this,
-                [this, &definition](double value) { change(definition, QString::number(value)); });
-    } else {
-        row.choices = new QButtonGroup(this);
-        for (std::size_t i = 0; i < definition.choices.size(); ++i) {
-            auto *button = new QRadioButton(definition.choices[i].label, this);
-            row.choices->addButton(button, static_cast<int>(i));
-            valueRow->addWidget(button);
-        }
-        connect(row.choices, &QButtonGroup::idClicked, this, [this, &definition](int id) {
-            change(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
+    QButtonGroup *choices = nullptr;
+    FolderField *folder = nullptr;
+    QDoubleSpinBox *number = nullptr;
+    switch (definition.kind) {
+    case SettingDefinition::Kind::Choice:
+        choices = addChoices(definition, layout);
+        break;
+    case SettingDefinition::Kind::Folder:
+        folder = new FolderField(definition.label, definition.emptyFolder(), this);
+        layout.addWidget(folder);
+        connect(folder, &FolderField::chosen, this, [this, &definition](const QString &path) {
+            choose(definition, path);
         });
+        break;
+    case SettingDefinition::Kind::Number:
+        number = addNumber(definition, layout);
+        break;
     }
-    valueRow->addStretch();
-    layout.addLayout(valueRow);
+
+    Row row{&definition, choices, folder, number, textLabel({}, font(), NoteGrey, this),
+            textLabel({}, font(), ProblemRed, this)};
     layout.addWidget(row.note);
     layout.addWidget(row.problems);
     m_rows.push_back(row);
 }
 
-void SettingsWindow::change(const SettingDefinition &definition, const QString &value)
+QButtonGroup *SettingsWindow::addChoices(const SettingDefinition &definition, QVBoxLayout &layout)
 {
-    if (definition.normalised(value) == definition.valueIn(m_store.value()))
+    auto *choices = new QButtonGroup(this);
+    auto *choiceRow = new QHBoxLayout;
+    choiceRow->setSpacing(18);
+    for (std::size_t i = 0; i < definition.choices.size(); ++i) {
+        auto *button = new QRadioButton(definition.choices[i].label, this);
+        choices->addButton(button, static_cast<int>(i));
+        choiceRow->addWidget(button);
+    }
+    choiceRow->addStretch();
+    layout.addLayout(choiceRow);
+    connect(choices, &QButtonGroup::idClicked, this, [this, &definition](int id) {
+        choose(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
+    });
+    return choices;
+}
+
+QDoubleSpinBox *SettingsWindow::addNumber(const SettingDefinition &definition, QVBoxLayout &layout)
+{
+    auto *number = new QDoubleSpinBox(this);
+    number->setRange(definition.range->minimum, definition.range->maximum);
+    number->setSingleStep(definition.range->step);
+    number->setDecimals(definition.range->decimals);
+    number->setSuffix(QLatin1Char(' ') + definition.range->unit);
+    // Saved when the grown-up has finished typing or steps with the arrows, not at every key.
+    number->setKeyboardTracking(false);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(number);
+    numberRow->addStretch();
+    layout.addLayout(numberRow);
+    connect(number, &QDoubleSpinBox::valueChanged, this,
+            [this, &definition](double value) { choose(definition, QString::number(value)); });
+    return number;
+}
+
+void SettingsWindow::choose(const SettingDefinition &definition, const QString &value)
+{
+    // The value in use, perhaps spelt another way: nothing to save, only the spelling to show.
+    if (definition.normalised(value) == definition.valueIn(m_store.value())) {
+        showSettings();
         return;
+    }
     if (const std::optional<QString> failure = m_store.change(definition.key, value)) {
-        // The window goes back to the value still in use.
+        // The buttons go back to the value still in use.
         showSettings();
         reportError(QStringLiteral("The settings could not be saved: %1.\nNothing was changed.").arg(*failure));
     }
@@ -160,15 +194,17 @@ void SettingsWindow::showSettings()
     for (const Row &row : m_rows) {
         const QString value = row.definition->valueIn(m_store.value());
         const SettingOrigin origin = m_store.origin(row.definition->key);
-        if (row.number) {
-            const QSignalBlocker showingOnly(row.number);
-            row.number->setValue(value.toDouble());
-            row.number->setEnabled(!origin.locked);
-        }
         for (std::size_t i = 0; row.choices && i < row.definition->choices.size(); ++i) {
             QAbstractButton *button = row.choices->button(static_cast<int>(i));
             button->setChecked(row.definition->choices[i].value == value);
             button->setEnabled(!origin.locked);
+        }
+        if (row.folder)
+            row.folder->showFolder(value, !origin.locked);
+        if (row.number) {
+            const QSignalBlocker showingOnly(row.number);
+            row.number->setValue(value.toDouble());
+            row.number->setEnabled(!origin.locked);
         }
         const QString note = originNote(*row.definition, origin, value);
         row.note->setText(note);

@@ -1,5 +1,5 @@
-// The grown-ups' window: every setting with a plain label, a one-line explanation and its choices or its number,
-// and what the files say about it. A change is saved to the user's file and applies at once.
+// The grown-ups' window: every setting with a plain label, a one-line explanation and its choices, folder or number,
+// and what the files say about it. A choice is saved to the user's file and applies at once.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +13,7 @@ class QVBoxLayout;
 
 namespace pictavo {
 
+class FolderField;
 struct SettingDefinition;
 class SettingsStore;
 
@@ -29,14 +30,17 @@ private:
     struct Row
     {
         const SettingDefinition *definition;
-        QButtonGroup *choices;   // for a setting with choices
-        QDoubleSpinBox *number;  // for a number setting
+        QButtonGroup *choices;  // for a choice
+        FolderField *folder;    // for a folder
+        QDoubleSpinBox *number; // for a number
         QLabel *note;
         QLabel *problems;
     };
 
     void addRow(const SettingDefinition &definition, QVBoxLayout &layout);
-    void change(const SettingDefinition &definition, const QString &value);
+    QButtonGroup *addChoices(const SettingDefinition &definition, QVBoxLayout &layout);
+    QDoubleSpinBox *addNumber(const SettingDefinition &definition, QVBoxLayout &layout);
+    void choose(const SettingDefinition &definition, const QString &value);
     void showSettings();
 
     SettingsStore &m_store;

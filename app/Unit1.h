@@ -27,6 +27,7 @@ class ToolbarHighlight;
 
 namespace pictavo {
 class GrownUpsGate;
+class PortraitCommands;
 class SettingsStore;
 } // namespace pictavo
 
@@ -68,6 +69,8 @@ public:
     void redoStep();
     // The gate in front of the web site, the settings and whatever else a child should not do alone.
     pictavo::GrownUpsGate *Gate = nullptr;
+    // Ctrl+S, Ctrl+C and Ctrl+P: the picture saved, copied or printed.
+    pictavo::PortraitCommands *Portrait = nullptr;
     // The web controls follow the settings at once.
     void applySettings(const pictavo::Settings &settings);
     // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.

@@ -12,13 +12,13 @@ namespace pictavo {
 namespace {
 
 // The image our own filler may write into for this painter: a raster engine on a 32-bit premultiplied or opaque
-// image, laying colours over what is there, with no rotation or shear. Anything else (a printer, a recording, an
-// unusual pixel format or composition) is left to the painter.
+// image, laying opaque colours over what is there, with no rotation or shear. Anything else (a printer, a
+// recording, an unusual pixel format or composition, a translucent painter) is left to the painter.
 QImage *directTarget(QPainter &painter)
 {
     QPaintEngine *engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() < 1
         || painter.deviceTransform().type() > QTransform::TxScale)
         return nullptr;
     QPaintDevice *device = engine->paintDevice();
@@ -40,11 +40,6 @@ QRegion pixelClip(const QPainter &painter, const QImage &image)
     if (painter.hasClipping())
         clip &= painter.deviceTransform().map(painter.clipRegion());
     return clip;
-}
-
-QRgb premultipliedColour(QRgb colour, qreal opacity)
-{
-    return qPremultiply(qRgba(qRed(colour), qGreen(colour), qBlue(colour), qRound(qAlpha(colour) * opacity)));
 }
 
 void paintWithPainter(const Drawing &drawing, QPainter &painter, const QTransform &unitToLogical)
@@ -73,7 +68,7 @@ void paintDrawing(const Drawing &drawing, QPainter &painter, const QRectF &desti
     ScanlineFiller filler(*image, pixelClip(painter, *image));
     const QTransform unitToPixels = unitToLogical * painter.deviceTransform();
     for (const FilledShape &shape : drawing.shapes)
-        filler.fill(shape, unitToPixels, premultipliedColour(shape.colour | 0xff000000u, painter.opacity()));
+        filler.fill(shape, unitToPixels, shape.colour | 0xff000000u);   // as QColor::fromRgb takes it
 }
 
 } // namespace pictavo

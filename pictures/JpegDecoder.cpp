@@ -87,6 +87,7 @@ public:
     // Rows of output_width * output_components samples, bytesPerLine apart, top row first.
     bool readRows(unsigned char *firstRow, qsizetype bytesPerLine)
     {
+        Q_ASSERT(firstRow && bytesPerLine >= qsizetype{m_info.output_width} * m_info.output_components);
         if (setjmp(m_errors.failure))
             return false;
         // The memory source never suspends: at the end of the data it feeds an end marker, so every call
@@ -109,6 +110,7 @@ public:
     // The colours the quantiser chose, in the order the indexes of the rows refer to; there until finish().
     QList<QRgb> palette() const
     {
+        Q_ASSERT(m_info.quantize_colors && m_info.colormap && m_info.out_color_components == 3);
         QList<QRgb> colours;
         colours.reserve(m_info.actual_number_of_colors);
         for (int index = 0; index < m_info.actual_number_of_colors; ++index)

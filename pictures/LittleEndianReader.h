@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QtGlobal>
 
 #include <cstdint>
 #include <optional>
@@ -13,17 +14,17 @@ class LittleEndianReader
 public:
     explicit LittleEndianReader(QByteArrayView data) : m_data(data) {}
 
-    qsizetype position() const { return m_position; }
-    qsizetype remaining() const { return m_data.size() - m_position; }
+    [[nodiscard]] qsizetype position() const { return m_position; }
+    [[nodiscard]] qsizetype remaining() const { return m_data.size() - m_position; }
 
-    std::optional<std::uint8_t> u8()
+    [[nodiscard]] std::optional<std::uint8_t> u8()
     {
         if (remaining() < 1)
             return std::nullopt;
         return byteAt(m_position++);
     }
 
-    std::optional<std::uint16_t> u16()
+    [[nodiscard]] std::optional<std::uint16_t> u16()
     {
         if (remaining() < 2)
             return std::nullopt;
@@ -32,7 +33,7 @@ public:
         return value;
     }
 
-    std::optional<std::int16_t> i16()
+    [[nodiscard]] std::optional<std::int16_t> i16()
     {
         const auto value = u16();
         if (!value)
@@ -40,7 +41,7 @@ public:
         return static_cast<std::int16_t>(*value);
     }
 
-    std::optional<std::uint32_t> u32()
+    [[nodiscard]] std::optional<std::uint32_t> u32()
     {
         if (remaining() < 4)
             return std::nullopt;
@@ -49,7 +50,7 @@ public:
         return low | (high << 16);
     }
 
-    std::optional<std::int32_t> i32()
+    [[nodiscard]] std::optional<std::int32_t> i32()
     {
         const auto value = u32();
         if (!value)
@@ -58,7 +59,7 @@ public:
     }
 
     // Takes the next count bytes as a view into the same data.
-    std::optional<QByteArrayView> bytes(qsizetype count)
+    [[nodiscard]] std::optional<QByteArrayView> bytes(qsizetype count)
     {
         if (count < 0 || remaining() < count)
             return std::nullopt;
@@ -67,10 +68,24 @@ public:
         return view;
     }
 
-    QByteArrayView rest() const { return m_data.sliced(m_position); }
+    // Steps over count bytes of fields read only to get past them; false, moving nowhere, when they are not all
+    // there.
+    [[nodiscard]] bool skip(qsizetype count)
+    {
+        if (count < 0 || remaining() < count)
+            return false;
+        m_position += count;
+        return true;
+    }
+
+    [[nodiscard]] QByteArrayView rest() const { return m_data.sliced(m_position); }
 
 private:
-    std::uint8_t byteAt(qsizetype index) const { return static_cast<std::uint8_t>(m_data[index]); }
+    std::uint8_t byteAt(qsizetype index) const
+    {
+        Q_ASSERT(index >= 0 && index < m_data.size());
+        return static_cast<std::uint8_t>(m_data[index]);
+    }
 
     QByteArrayView m_data;
     qsizetype m_position = 0;

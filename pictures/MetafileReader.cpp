@@ -2,82 +2,75 @@
 #include "MetafileReader.h"
 
 #include "LittleEndianReader.h"
-#include "MetafileRecordPlayer.h"
+#include "MetafileFormat.h"
+#include "DisplayListBuilder.h"
 #include "PictureError.h"
 
 namespace pictavo {
 
 namespace {
 
-constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
-constexpr qsizetype PlaceableHeaderSize = 22;
-constexpr std::uint16_t MemoryMetafile = 1;
-constexpr std::uint16_t DiskMetafile = 2;
-constexpr std::uint16_t MetaHeaderWords = 9;
-constexpr std::uint16_t Version100 = 0x0100;
-constexpr std::uint16_t Version300 = 0x0300;
-constexpr std::uint16_t MetaEof = 0x0000;
-constexpr std::uint32_t RecordHeadWords = 3;
-
-std::uint16_t placeableChecksum(QByteArrayView header)
+// The fields are read through a view of exactly the header's size, so none of those reads can fail.
+bool readPlaceableHeader(LittleEndianReader &reader, PlaceableMetafile &placeable)
 {
-    LittleEndianReader reader(header);
-    std::uint16_t checksum = 0;
-    for (int word = 0; word < 10; ++word)
-        checksum ^= *reader.u16();
-    return checksum;
-}
-
-bool readPlaceableHeader(LittleEndianReader &reader, PlaceableMetafile &metafile)
-{
-    const auto header = reader.bytes(PlaceableHeaderSize);
+    const auto header = reader.bytes(metafile::PlaceableHeaderSize);
     if (!header)
         return false;
     LittleEndianReader fields(*header);
     const auto key = fields.u32();
-    fields.u16(); // handle, meaningless on disk
-    metafile.boxLeft = *fields.i16();
-    metafile.boxTop = *fields.i16();
-    metafile.boxRight = *fields.i16();
-    metafile.boxBottom = *fields.i16();
-    metafile.inch = *fields.u16();
-    fields.u32(); // reserved
+    const bool handle = fields.skip(2);   // meaningless on disk
+    const auto left = fields.i16();
+    const auto top = fields.i16();
+    const auto right = fields.i16();
+    const auto bottom = fields.i16();
+    const auto inch = fields.u16();
+    const bool reserved = fields.skip(4);
     const auto checksum = fields.u16();
-    return key == PlaceableKey && checksum == placeableChecksum(*header);
+    Q_ASSERT(key && handle && left && top && right && bottom && inch && reserved && checksum);
+    Q_ASSERT(fields.remaining() == 0);
+    placeable.boxLeft = *left;
+    placeable.boxTop = *top;
+    placeable.boxRight = *right;
+    placeable.boxBottom = *bottom;
+    placeable.inch = *inch;
+    return *key == metafile::PlaceableKey && *checksum == metafile::placeableChecksum(*header);
 }
 
-// Returns the size of the object table the records may use.
+// Returns the size of the object table the records may use. The file's size and its largest record are not
+// needed: every record's own size is checked as it is read.
 std::optional<std::uint16_t> readMetaHeader(LittleEndianReader &reader)
 {
     const auto type = reader.u16();
     const auto headerWords = reader.u16();
     const auto version = reader.u16();
-    const auto sizeInWords = reader.u32();
+    const bool sizeInWords = reader.skip(4);
     const auto numberOfObjects = reader.u16();
-    const auto maxRecord = reader.u32();
-    const auto numberOfMembers = reader.u16();
-    if (!type || !headerWords || !version || !sizeInWords || !numberOfObjects || !maxRecord || !numberOfMembers)
+    const bool maxRecordAndMembers = reader.skip(6);
+    if (!type || !headerWords || !version || !sizeInWords || !numberOfObjects || !maxRecordAndMembers)
         return std::nullopt;
-    if ((*type != MemoryMetafile && *type != DiskMetafile) || *headerWords != MetaHeaderWords
-        || (*version != Version100 && *version != Version300)) {
+    if ((*type != metafile::MemoryMetafile && *type != metafile::DiskMetafile)
+        || *headerWords != metafile::MetaHeaderWords
+        || (*version != metafile::Version100 && *version != metafile::Version300)) {
         return std::nullopt;
     }
     return numberOfObjects;
 }
 
-bool playRecords(LittleEndianReader &reader, MetafileRecordPlayer &player)
+bool readRecords(LittleEndianReader &reader, DisplayListBuilder &builder)
 {
     for (;;) {
         const auto sizeInWords = reader.u32();
         const auto function = reader.u16();
-        if (!sizeInWords || !function || *sizeInWords < RecordHeadWords
-            || (*sizeInWords - RecordHeadWords) > static_cast<std::uint64_t>(reader.remaining()) / 2) {
+        if (!sizeInWords || !function || *sizeInWords < metafile::RecordHeadWords
+            || (*sizeInWords - metafile::RecordHeadWords) > static_cast<std::uint64_t>(reader.remaining()) / 2) {
             return false;
         }
-        if (*function == MetaEof)
+        if (*function == static_cast<std::uint16_t>(metafile::RecordFunction::Eof))
             return true;
-        LittleEndianReader parameters(*reader.bytes((*sizeInWords - RecordHeadWords) * 2));
-        if (!player.play(*function, parameters))
+        const auto parameterBytes = reader.bytes((*sizeInWords - metafile::RecordHeadWords) * 2);
+        Q_ASSERT(parameterBytes);
+        LittleEndianReader parameters(*parameterBytes);
+        if (!builder.addRecord(*function, parameters))
             return false;
     }
 }
@@ -87,17 +80,17 @@ bool playRecords(LittleEndianReader &reader, MetafileRecordPlayer &player)
 PlaceableMetafile readPlaceableMetafile(QByteArrayView bytes)
 {
     LittleEndianReader reader(bytes);
-    PlaceableMetafile metafile;
-    if (!readPlaceableHeader(reader, metafile))
+    PlaceableMetafile placeable;
+    if (!readPlaceableHeader(reader, placeable))
         throwMetafileNotValid();
     const auto objectTableSize = readMetaHeader(reader);
     if (!objectTableSize)
         throwMetafileNotValid();
-    MetafileRecordPlayer player(*objectTableSize);
-    if (!playRecords(reader, player))
+    DisplayListBuilder builder(*objectTableSize);
+    if (!readRecords(reader, builder))
         throwMetafileNotValid();
-    metafile.drawing = player.takeDrawing();
-    return metafile;
+    placeable.drawing = builder.takeDrawing();
+    return placeable;
 }
 
 } // namespace pictavo

@@ -4,10 +4,12 @@
 #include "JpegPicture.h"
 #include "LittleEndianReader.h"
 #include "LittleEndianWriter.h"
+#include "MetafileFormat.h"
 #include "PictureError.h"
 #include "VectorPicture.h"
 
 #include <array>
+#include <limits>
 
 namespace pictavo {
 
@@ -58,10 +60,14 @@ std::unique_ptr<Picture> readStoredPicture(QByteArrayView record)
 
 QByteArray storedPictureRecord(std::string_view tag, QByteArrayView pictureBytes)
 {
+    Q_ASSERT(tag.size() <= LongestTag);
+    const std::int64_t length =
+        tag == VectorPictureTag ? metafile::storedLength(pictureBytes.size()) : pictureBytes.size();
+    Q_ASSERT(length <= std::numeric_limits<std::int32_t>::max());
     QByteArray record;
     record.append(static_cast<char>(tag.size()));
     record.append(tag.data(), static_cast<qsizetype>(tag.size()));
-    appendUInt32(record, static_cast<std::uint32_t>(pictureBytes.size() + (tag == VectorPictureTag ? 4 : 0)));
+    appendUInt32(record, static_cast<std::uint32_t>(length));
     record.append(pictureBytes);
     return record;
 }

@@ -3,15 +3,11 @@
 
 #include "DrawingPainter.h"
 #include "LittleEndianReader.h"
+#include "MetafileFormat.h"
 #include "MetafileReader.h"
 #include "PictureError.h"
 
 namespace pictavo {
-
-namespace {
-constexpr std::int32_t LengthFieldSize = 4;
-constexpr std::int32_t PlaceableHeaderSize = 22;
-} // namespace
 
 std::unique_ptr<VectorPicture> VectorPicture::fromStoredBytes(QByteArrayView bytes, const ScreenMetrics &screen)
 {
@@ -19,20 +15,22 @@ std::unique_ptr<VectorPicture> VectorPicture::fromStoredBytes(QByteArrayView byt
     const auto length = reader.i32();
     if (!length)
         throwMetafileNotValid();
-    if (*length <= LengthFieldSize)
+    const std::int64_t metafileSize = metafile::metafileSizeOfStoredLength(*length);
+    if (metafileSize <= 0)
         return std::make_unique<VectorPicture>();
-    const std::int32_t metafileSize = *length - LengthFieldSize;
-    if (metafileSize < PlaceableHeaderSize || metafileSize > reader.remaining())
+    if (metafileSize < metafile::PlaceableHeaderSize || metafileSize > reader.remaining())
         throwMetafileNotValid();
 
-    PlaceableMetafile metafile = readPlaceableMetafile(*reader.bytes(metafileSize));
+    const auto metafileBytes = reader.bytes(metafileSize);
+    Q_ASSERT(metafileBytes);
+    PlaceableMetafile placeable = readPlaceableMetafile(*metafileBytes);
     auto data = std::make_shared<SharedData>();
-    data->drawing = std::move(metafile.drawing);
-    data->inch = metafile.inch;
-    data->hundredthsOfMillimetre = pictavo::sizeInHundredthsOfMillimetre(metafile.boxRight - metafile.boxLeft,
-                                                                          metafile.boxBottom - metafile.boxTop,
-                                                                          metafile.inch);
-    data->naturalSize = naturalSizeInPixels(data->hundredthsOfMillimetre, metafile.inch, screen);
+    data->drawing = std::move(placeable.drawing);
+    data->inch = placeable.inch;
+    data->hundredthsOfMillimetre = pictavo::sizeInHundredthsOfMillimetre(placeable.boxRight - placeable.boxLeft,
+                                                                          placeable.boxBottom - placeable.boxTop,
+                                                                          placeable.inch);
+    data->naturalSize = naturalSizeInPixels(data->hundredthsOfMillimetre, placeable.inch, screen);
     return std::unique_ptr<VectorPicture>(new VectorPicture(std::move(data)));
 }
 

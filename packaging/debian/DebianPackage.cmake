@@ -1,12 +1,19 @@
 # The Debian package: `cpack -G DEB` (make package) puts the install tree into pictavo_VERSION_ARCH.deb.
 pictavo_install_compressed(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog ${CMAKE_INSTALL_DATADIR}/doc/pictavo)
+# The copyright file in Debian's machine-readable form; Debian ships no text of CC-BY-SA-4.0, so the file carries
+# it, indented as the format wants (an empty line becomes " .").
+file(READ ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt cc_by_sa_text)
+string(STRIP "${cc_by_sa_text}" cc_by_sa_text)
+string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" cc_by_sa_text "${cc_by_sa_text}")
+string(REGEX REPLACE "\n[ \t]*\n" "\n.\n" cc_by_sa_text "${cc_by_sa_text}")
+string(REPLACE "\n" "\n " PICTAVO_CC_BY_SA_TEXT " ${cc_by_sa_text}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CMAKE_CURRENT_BINARY_DIR}/copyright @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pictavo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pictavo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Pictavo developers")
+set(CPACK_PACKAGE_VENDOR "The Pictavo authors")
 set(CPACK_PACKAGE_CONTACT "${PICTAVO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "toy: give a cartoon fruit a face with picture stickers")
 # The summary is the synopsis line; CPack indents this text below it and marks the empty line.

@@ -1,47 +1,47 @@
 // pictavo-ico: packs the icon's PNG renderings into the multi-size .ico that the Windows build embeds.
+#include "CommandLineTool.h"
 #include "IconFileWriter.h"
 
-#include <QFile>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 
-#include <cstdio>
-
 namespace {
 
-int fail(const QString &path, const char *problem)
-{
-    std::fprintf(stderr, "pictavo-ico: %s: %s\n", qPrintable(path), problem);
-    return 1;
-}
+const pictavo::tools::CommandLineTool Tool(QStringLiteral("pictavo-ico"));
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: pictavo-ico OUTPUT.ico INPUT.png...\n"
-                             "Writes the pictures, in the order given, into one Windows icon file.\n");
-        return 2;
-    }
-    const QString outputPath = QString::fromLocal8Bit(argv[1]);
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pictavo-ico"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Writes the pictures, in the order given, into one Windows icon file."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("OUTPUT"), QStringLiteral("The .ico file to write."));
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("PNG renderings of the icon."),
+                                 QStringLiteral("INPUT.png..."));
+    parser.process(application);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() < 2)
+        return Tool.usageError(QStringLiteral("give the OUTPUT.ico and at least one INPUT.png"));
+
+    const QString &outputPath = arguments.front();
     QList<QImage> images;
-    for (int index = 2; index < argc; ++index) {
-        const QString inputPath = QString::fromLocal8Bit(argv[index]);
+    for (const QString &inputPath : arguments.mid(1)) {
         const QImage image(inputPath);
         if (image.isNull())
-            return fail(inputPath, "cannot be read as a picture");
+            return Tool.fail(inputPath, QStringLiteral("cannot be read as a picture"));
         images.append(image);
     }
 
-    QByteArray bytes;
     try {
-        bytes = pictavo::iconFileBytes(images);
+        return Tool.writeFile(outputPath, pictavo::iconFileBytes(images));
     } catch (const pictavo::IconFileError &error) {
-        return fail(outputPath, error.what());
+        return Tool.fail(outputPath, QString::fromUtf8(error.what()));
     }
-    QFile output(outputPath);
-    if (!output.open(QIODevice::WriteOnly) || output.write(bytes) != bytes.size())
-        return fail(outputPath, "cannot be written");
-    return 0;
 }

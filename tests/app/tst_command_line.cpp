@@ -40,6 +40,12 @@ private slots:
         QTest::newRow("a time kept to tenths of a second")
             << QStringList{"--scanInterval=4.25"} << Settings{{"scanInterval", "4.3"}} << false;
         QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true;
+        QTest::newRow("--print=gate") << QStringList{"--print=gate"} << Settings{{"print", "gate"}} << false;
+        QTest::newRow("a pictures folder, tidied")
+            << QStringList{"--picturesFolder=/home/sam//My Drawings/"}
+            << Settings{{"picturesFolder", "/home/sam/My Drawings"}} << false;
+        QTest::newRow("an empty pictures folder: the default")
+            << QStringList{"--picturesFolder="} << Settings{{"picturesFolder", ""}} << false;
         QTest::newRow("Qt's own options are left to Qt")
             << QStringList{"-platform", "offscreen", "-reverse", "--web=off", "-style=fusion", "-qwindowtitle", "x"}
             << Settings{{"web", "off"}} << false;
@@ -69,6 +75,13 @@ private slots:
         QTest::newRow("an unknown value")
             << QStringList{"--web=sideways"} << 2 << QString()
             << "pictavo: --web=sideways: the value must be open, gate or off.\n\nUsage: pictavo";
+        QTest::newRow("a folder that is no full path")
+            << QStringList{"--picturesFolder=Drawings"} << 2 << QString()
+            << "pictavo: --picturesFolder=Drawings: the value must be the full path of a folder, or nothing for the "
+               "default.\n\nUsage: pictavo";
+        QTest::newRow("print, an unknown value")
+            << QStringList{"--print=yes"} << 2 << QString()
+            << "pictavo: --print=yes: the value must be on, gate or off.\n\nUsage: pictavo";
         QTest::newRow("three switches")
             << QStringList{"--scan=three"} << 2 << QString()
             << "pictavo: --scan=three: the value must be off, one or two.\n\nUsage: pictavo";
@@ -106,7 +119,8 @@ private slots:
         const auto result = readCommandLine({"pictavo", "--help"});
         const QString help = std::get<EarlyExit>(result).standardOutput;
         for (const char *option : {"-h, --help", "-v, --version", "--settings", "--web <open|gate|off>",
-                                   "--scan <off|one|two>", "--scanInterval <seconds>"})
+                                   "--print <on|gate|off>", "--picturesFolder <folder>", "--scan <off|one|two>",
+                                   "--scanInterval <seconds>"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(!help.contains(QLatin1String("--platform")));
         QVERIFY(!help.contains(QLatin1String("<executable_name>")));

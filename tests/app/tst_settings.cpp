@@ -73,6 +73,11 @@ QString webOf(const SettingsStore &store)
     return findSetting(QStringLiteral("web"))->valueIn(store.value());
 }
 
+QString picturesFolderOf(const SettingsStore &store)
+{
+    return findSetting(QStringLiteral("picturesFolder"))->valueIn(store.value());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SettingOrigin::Source)
@@ -471,6 +476,93 @@ private slots:
             QCOMPARE(Account::read(user), binary);
         if (obstacle == QLatin1String("locked"))
             QVERIFY(!QFileInfo::exists(user));
+    }
+
+    // A folder is a full path; empty stands for the default folder. What is not accepted is reported as for any
+    // setting, and the next layer down is used.
+    void aFolderIsAFullPathOrNothing_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("warnings");
+        const QString notAccepted = QStringLiteral(
+            "{user}: picturesFolder=%1 is not accepted (the full path of a folder, or nothing for the default); "
+            "using the default");
+        QTest::newRow("a full path") << QByteArray("picturesFolder=/home/sam/Drawings\n") << "/home/sam/Drawings"
+                                     << QStringList();
+        QTest::newRow("nothing: the default") << QByteArray("picturesFolder=\n") << "" << QStringList();
+        QTest::newRow("tidied") << QByteArray("picturesFolder = /home//sam/./Drawings/ \n") << "/home/sam/Drawings"
+                                << QStringList();
+        QTest::newRow("in quotes, with a comma and a semicolon")
+            << QByteArray("picturesFolder=\"/home/sam/Drawings, old; new\"\n") << "/home/sam/Drawings, old; new"
+            << QStringList();
+        QTest::newRow("letters of any language")
+            << QByteArray("picturesFolder=/home/s\xc3\xb8ren/Tegninger\n") << "/home/s\u00f8ren/Tegninger"
+            << QStringList();
+        QTest::newRow("a relative path") << QByteArray("picturesFolder=Drawings\n") << ""
+                                         << QStringList{notAccepted.arg("Drawings")};
+        QTest::newRow("a home folder's tilde is no full path")
+            << QByteArray("picturesFolder=~/Drawings\n") << "" << QStringList{notAccepted.arg("~/Drawings")};
+        QTest::newRow("a comma without quotes makes a list")
+            << QByteArray("picturesFolder=/home/a,b\n") << "" << QStringList{notAccepted.arg("/home/a, b")};
+        QTest::newRow("a control character")
+            << QByteArray("picturesFolder=\"/home/a\\tb\"\n") << "" << QStringList{notAccepted.arg("/home/a?b")};
+    }
+
+    void aFolderIsAFullPathOrNothing()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, warnings);
+        Account account;
+        account.writeUser(user);
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(picturesFolderOf(store), folder);
+        QCOMPARE(store.warnings(), account.named(warnings));
+    }
+
+    // Spaces, commas, semicolons, quotes and backslashes in a folder's name survive the file.
+    void aFolderIsSavedSoThatItReadsBackAsItWas_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a plain path") << "/home/sam/Drawings" << QByteArray("picturesFolder=/home/sam/Drawings");
+        QTest::newRow("letters of any language, plain")
+            << "/home/s\u00f8ren/Tegninger" << QByteArray("picturesFolder=/home/s\xc3\xb8ren/Tegninger");
+        QTest::newRow("spaces") << "/home/sam/My drawings" << QByteArray("picturesFolder=\"/home/sam/My drawings\"");
+        QTest::newRow("a comma and a semicolon")
+            << "/home/sam/a, b; c" << QByteArray("picturesFolder=\"/home/sam/a, b; c\"");
+        QTest::newRow("quotes and backslashes")
+            << "/home/sam/\"best\" \\ worst" << QByteArray("picturesFolder=\"/home/sam/\\\"best\\\" \\\\ worst\"");
+        QTest::newRow("the default") << "" << QByteArray("picturesFolder=");
+    }
+
+    void aFolderIsSavedSoThatItReadsBackAsItWas()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, line);
+        Account account;
+        account.writeUser("picturesFolder=/somewhere/else\n");
+        SettingsStore store(account.locations(), {});
+        QCOMPARE(store.change(QStringLiteral("picturesFolder"), folder), std::nullopt);
+        QCOMPARE(picturesFolderOf(store), folder);
+        QCOMPARE(Account::read(account.locations().userFile), line + '\n');
+        const SettingsStore again(account.locations(), {});
+        QCOMPARE(picturesFolderOf(again), folder);
+        QCOMPARE(again.warnings(), QStringList());
+    }
+
+    // A folder the toy would not accept is not saved, and the message says what is accepted.
+    void aFolderThatIsNoFullPathIsNotSaved()
+    {
+        Account account;
+        SettingsStore store(account.locations(), {});
+        QCOMPARE(store.change(QStringLiteral("picturesFolder"), QStringLiteral("Drawings")),
+                 QStringLiteral("picturesFolder=Drawings is not accepted (the full path of a folder, or nothing for "
+                                "the default)"));
+        QVERIFY(!QFileInfo::exists(account.locations().userFile));
+        QCOMPARE(store.change(QStringLiteral("colour"), QStringLiteral("red")),
+                 QStringLiteral("colour is not a setting of this toy"));
     }
 
     // The example that the package ships sets every setting to its default and reads without a complaint, so

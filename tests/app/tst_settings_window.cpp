@@ -1,6 +1,8 @@
 // The grown-ups' window: one row per setting of the table, the value in use checked, what the files and the
 // command line say about it, and a choice saved at once or, when it cannot be, a message and no change.
 #include "ErrorReporter.h"
+#include "FolderField.h"
+#include "PicturesFolder.h"
 #include "SettingDefinitions.h"
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
@@ -10,6 +12,8 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,12 +67,24 @@ QList<QRadioButton *> choicesOf(const SettingsWindow &window, const QString &key
     return buttons;
 }
 
+QPushButton *button(const SettingsWindow &window, const QString &text)
+{
+    for (QPushButton *found : window.findChildren<QPushButton *>()) {
+        if (found->text() == text)
+            return found;
+    }
+    return nullptr;
+}
+
+// The checked choices of the web and print settings, in that order.
 QStringList checkedChoices(const SettingsWindow &window)
 {
     QStringList checked;
-    for (const QRadioButton *button : choicesOf(window)) {
-        if (button->isChecked())
-            checked << button->text();
+    for (const QString &key : {QStringLiteral("web"), QStringLiteral("print")}) {
+        for (const QRadioButton *button : choicesOf(window, key)) {
+            if (button->isChecked())
+                checked << button->text();
+        }
     }
     return checked;
 }
@@ -127,11 +143,14 @@ private slots:
             for (const SettingChoice &setting : definition.choices)
                 QVERIFY2(choice(window, setting.label), qPrintable(setting.label));
         }
-        const auto withChoices = std::count_if(settingDefinitions().begin(), settingDefinitions().end(),
-                                               [](const SettingDefinition &definition) { return !definition.choices.empty(); });
-        QCOMPARE(window.findChildren<QButtonGroup *>().size(), qsizetype(withChoices));
-        QCOMPARE(window.findChildren<QDoubleSpinBox *>().size(), qsizetype(settingDefinitions().size() - withChoices));
-        QCOMPARE(checkedChoices(window), QStringList{"Open the web site"});
+        const auto kinds = [](SettingDefinition::Kind kind) {
+            return qsizetype(std::count_if(settingDefinitions().begin(), settingDefinitions().end(),
+                                           [kind](const SettingDefinition &d) { return d.kind == kind; }));
+        };
+        QCOMPARE(window.findChildren<QButtonGroup *>().size(), kinds(SettingDefinition::Kind::Choice));
+        QCOMPARE(window.findChildren<FolderField *>().size(), kinds(SettingDefinition::Kind::Folder));
+        QCOMPARE(window.findChildren<QDoubleSpinBox *>().size(), kinds(SettingDefinition::Kind::Number));
+        QCOMPARE(checkedChoices(window), (QStringList{"Open the web site", "Open the print dialog"}));
         QVERIFY(shows(window, intro(account)));
         QCOMPARE(notesShown(window, account), QStringList());
     }
@@ -144,7 +163,11 @@ private slots:
         QTest::mouseClick(choice(window, QStringLiteral("Ask a grown-up first")), Qt::LeftButton);
         QCOMPARE(store.value().web, WebAccess::Gate);
         QCOMPARE(account.userFile(), QByteArray("[General]\nweb=gate\n"));
-        QCOMPARE(checkedChoices(window), QStringList{"Ask a grown-up first"});
+        QCOMPARE(checkedChoices(window), (QStringList{"Ask a grown-up first", "Open the print dialog"}));
+        QTest::mouseClick(choice(window, QStringLiteral("Ask a grown-up before printing")), Qt::LeftButton);
+        QCOMPARE(store.value().print, PrintAccess::Gate);
+        QCOMPARE(account.userFile(), QByteArray("[General]\nprint=gate\nweb=gate\n"));
+        QCOMPARE(checkedChoices(window), (QStringList{"Ask a grown-up first", "Ask a grown-up before printing"}));
     }
 
     // The arrow keys move the choice within a setting, as a keyboard user expects of these buttons.
@@ -212,9 +235,12 @@ private slots:
         SettingsStore store(account.locations, option.isEmpty() ? std::map<QString, QString>{}
                                                                 : std::map<QString, QString>{{"web", option}});
         SettingsWindow window(store, nullptr);
-        QCOMPARE(checkedChoices(window), QStringList{checked});
-        for (const QRadioButton *button : choicesOf(window))
+        QCOMPARE(checkedChoices(window), (QStringList{checked, "Open the print dialog"}));
+        for (const QRadioButton *button : choicesOf(window, QStringLiteral("web")))
             QCOMPARE(button->isEnabled(), enabled);
+        // A lock fixes only what its file sets.
+        for (const QRadioButton *button : choicesOf(window, QStringLiteral("print")))
+            QVERIFY(button->isEnabled());
         QStringList named;
         for (QString note : notes)
             named << note.replace(QLatin1String("{system}"), account.locations.systemFiles[0])
@@ -237,7 +263,75 @@ private slots:
                                             "made, because %1/home is a file.\nNothing was changed.")
                                  .arg(account.folder.path())});
         QCOMPARE(store.value().web, WebAccess::Open);
-        QCOMPARE(checkedChoices(window), QStringList{"Open the web site"});
+        QCOMPARE(checkedChoices(window), (QStringList{"Open the web site", "Open the print dialog"}));
+    }
+
+    // The folder: empty shows the default folder, greyed; a path typed and entered is saved at once, in quotes
+    // where it needs them, and the window stays open; "Use the default" empties it again.
+    void aFolderIsTypedOrSetBackToTheDefault()
+    {
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *path = window.findChild<FolderField *>()->findChild<QLineEdit *>();
+        QPushButton *useDefault = button(window, QStringLiteral("Use the default"));
+        QCOMPARE(path->text(), QString());
+        QCOMPARE(path->placeholderText(), defaultPicturesFolder());
+        QVERIFY(!useDefault->isEnabled());
+        QTest::keyClicks(path, QStringLiteral("/home/sam/My drawings/"));
+        QTest::keyClick(path, Qt::Key_Return);
+        QCOMPARE(store.value().picturesFolder, QStringLiteral("/home/sam/My drawings"));
+        QCOMPARE(account.userFile(), QByteArray("[General]\npicturesFolder=\"/home/sam/My drawings\"\n"));
+        QCOMPARE(path->text(), QStringLiteral("/home/sam/My drawings"));
+        QVERIFY(window.isVisible());
+        // The same folder spelt another way writes nothing and shows the tidy spelling.
+        QVERIFY(QFile::remove(account.locations.userFile));
+        path->setText(QStringLiteral("/home/sam//My drawings/."));
+        QTest::keyClick(path, Qt::Key_Return);
+        QVERIFY(!QFileInfo::exists(account.locations.userFile));
+        QCOMPARE(path->text(), QStringLiteral("/home/sam/My drawings"));
+        QVERIFY(useDefault->isEnabled());
+        QTest::mouseClick(useDefault, Qt::LeftButton);
+        QCOMPARE(store.value().picturesFolder, QString());
+        QCOMPARE(account.userFile(), QByteArray("[General]\npicturesFolder=\n"));
+        QCOMPARE(path->text(), QString());
+        QVERIFY(!useDefault->isEnabled());
+    }
+
+    // A path that is not a full one is refused with a message that says what is accepted; nothing changes.
+    void aFolderThatIsNoFullPathIsRefused()
+    {
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QStringList messages;
+        ScopedErrorReporter reporter([&messages](const QString &message) { messages << message; });
+        auto *path = window.findChild<FolderField *>()->findChild<QLineEdit *>();
+        QTest::keyClicks(path, QStringLiteral("Drawings"));
+        QTest::keyClick(path, Qt::Key_Return);
+        QCOMPARE(messages, QStringList{QStringLiteral("The settings could not be saved: picturesFolder=Drawings is "
+                                                      "not accepted (the full path of a folder, or nothing for the "
+                                                      "default).\nNothing was changed.")});
+        QCOMPARE(path->text(), QString());
+        QVERIFY(!QFileInfo::exists(account.locations.userFile));
+    }
+
+    // A locked folder shows, and cannot be changed here.
+    void aLockedFolderCannotBeChanged()
+    {
+        Account account;
+        Account::write(account.locations.systemFiles[0], "picturesFolder=/srv/pictures\nlocked=true\n");
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        auto *path = window.findChild<FolderField *>()->findChild<QLineEdit *>();
+        QCOMPARE(path->text(), QStringLiteral("/srv/pictures"));
+        QVERIFY(path->isReadOnly());
+        QVERIFY(!button(window, QStringLiteral("Use the default"))->isEnabled());
+        QVERIFY(!button(window, QStringLiteral("Choose\u2026"))->isEnabled());
+        QCOMPARE(notesShown(window, account),
+                 QStringList{QStringLiteral("Fixed for every account by %1.").arg(account.locations.systemFiles[0])});
     }
 
     // The time on each item is a number in seconds: shown as in use, saved as typed once the grown-up has finished,

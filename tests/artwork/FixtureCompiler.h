@@ -18,7 +18,7 @@ QString svgDocument(QSizeF size, const QString &body);
 class FixtureCompiler
 {
 public:
-    QString artDirectory() const { return directory_.path(); }
+    QString artDirectory() const { return m_directory.path(); }
     void writeSource(const QString &name, const QString &svg);
     void writeVariants(const QString &tsv);
 
@@ -34,7 +34,7 @@ public:
                                                   const QString &variant = {});
 
 private:
-    QTemporaryDir directory_;
+    QTemporaryDir m_directory;
 };
 
 } // namespace artworktest

@@ -1,4 +1,4 @@
-// Reads the little-endian layout field by field and plays the object table the way a player keeps it.
+// Reads the little-endian layout field by field and keeps the object table the way a reader of the format keeps it.
 #include "MetafileWalker.h"
 
 #include <QRect>

@@ -1,5 +1,7 @@
-// A small reader and player of placeable metafiles for the tests, written from the file format alone, so that
-// it checks the compiler's output instead of repeating the compiler's own idea of it.
+// A small reader of placeable metafiles for the tests, written from the file format alone, so that
+// it checks the compiler's output instead of repeating the compiler's own idea of it. For the same reason it keeps
+// its own numbers from the published format and does not include MetafileFormat.h, which the compiler uses: a
+// wrong number there would otherwise pass both sides.
 #pragma once
 
 #include <QByteArray>

@@ -47,9 +47,9 @@ class CliTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir directory_;
+    QTemporaryDir m_directory;
 
-    QString path(const QString &name) const { return directory_.filePath(name); }
+    QString path(const QString &name) const { return m_directory.filePath(name); }
     QStringList tableOptions() const
     {
         return {QStringLiteral("--catalogue"), path("catalogue.tsv"), QStringLiteral("--art"), path("art"),
@@ -63,7 +63,7 @@ private:
 private slots:
     void init()
     {
-        QDir root(directory_.path());
+        QDir root(m_directory.path());
         QDir(path("art")).removeRecursively();
         QDir(path("out")).removeRecursively();
         QVERIFY(root.mkpath(QStringLiteral("art")) && root.mkpath(QStringLiteral("out")));

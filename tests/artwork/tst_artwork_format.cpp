@@ -35,12 +35,12 @@ class FormatTest : public QObject
     Q_OBJECT
 
 private:
-    FixtureCompiler compiler_;
+    FixtureCompiler m_compiler;
 
     // A drawing with strokes, holes, transforms and several colours, to exercise every part of the writer.
     QByteArray compileAllElements(QSize box = QSize(625, 417))
     {
-        return compiler_.compileSvg(QString::fromUtf8(readFixture(QStringLiteral("all-elements.svg"))), box);
+        return m_compiler.compileSvg(QString::fromUtf8(readFixture(QStringLiteral("all-elements.svg"))), box);
     }
 
 private slots:
@@ -84,7 +84,7 @@ private slots:
     void metafileHeaderDescribesTheRecords()
     {
         QFETCH(QString, svg);
-        const QByteArray bytes = compiler_.compileSvg(svg, Box);
+        const QByteArray bytes = m_compiler.compileSvg(svg, Box);
         const Compiled compiled = walkAndPlay(bytes);
         VERIFY_WELL_FORMED(compiled);
         const WalkedMetafile &file = compiled.file;
@@ -186,7 +186,7 @@ private slots:
     {
         const QString svg =
             frame(filledRect("#FF0000", 1) + filledRect("#FF0000", 8) + filledRect("#0000FF", 15) + filledRect("#FF0000", 22));
-        const Compiled compiled = walkAndPlay(compiler_.compileSvg(svg, Box));
+        const Compiled compiled = walkAndPlay(m_compiler.compileSvg(svg, Box));
         VERIFY_WELL_FORMED(compiled);  // the playback faults deleting the current brush
         QCOMPARE(compiled.playback.shapes.size(), 4);
         QCOMPARE(compiled.playback.brushesCreated, 3);
@@ -218,7 +218,7 @@ private slots:
     {
         QFETCH(QString, colour);
         QFETCH(QByteArray, stored);
-        const QByteArray bytes = compiler_.compileSvg(frame(filledRect(colour)), Box);
+        const QByteArray bytes = m_compiler.compileSvg(frame(filledRect(colour)), Box);
         const Compiled compiled = walkAndPlay(bytes);
         VERIFY_WELL_FORMED(compiled);
         const auto brush = std::find_if(compiled.file.records.cbegin(), compiled.file.records.cend(),
@@ -247,7 +247,7 @@ private slots:
     {
         QFETCH(QString, shape);
         QFETCH(int, mode);
-        const Compiled compiled = walkAndPlay(compiler_.compileSvg(frame(shape), Box));
+        const Compiled compiled = walkAndPlay(m_compiler.compileSvg(frame(shape), Box));
         VERIFY_WELL_FORMED(compiled);
         QCOMPARE(compiled.playback.shapes.size(), 1);
         QCOMPARE(compiled.playback.shapes.first().fillMode, mode);
@@ -268,7 +268,7 @@ private slots:
         QFETCH(bool, centreCovered);
         const QString svg = frame(QStringLiteral("<path d=\"M 5 5 H 25 V 25 H 5 Z M 10 10 H 20 V 20 H 10 Z\" "
                                                  "fill-rule=\"%1\" fill=\"#FF0000\"/>").arg(rule));
-        const Compiled compiled = walkAndPlay(compiler_.compileSvg(svg, Box));
+        const Compiled compiled = walkAndPlay(m_compiler.compileSvg(svg, Box));
         VERIFY_WELL_FORMED(compiled);
         QCOMPARE(compiled.playback.shapes.size(), 1);
         const FilledShape &shape = compiled.playback.shapes.first();
@@ -283,7 +283,7 @@ private slots:
         const QString evenOdd = QStringLiteral("<path d=\"M 1 1 H 9 V 9 Z\" fill-rule=\"evenodd\" fill=\"#FF0000\"/>");
         const QString nonZero = QStringLiteral("<path d=\"M 11 1 H 19 V 9 Z\" fill=\"#00FF00\"/>");
         const QString svg = frame(evenOdd + evenOdd + nonZero + nonZero + evenOdd);
-        const Compiled compiled = walkAndPlay(compiler_.compileSvg(svg, Box));
+        const Compiled compiled = walkAndPlay(m_compiler.compileSvg(svg, Box));
         VERIFY_WELL_FORMED(compiled);
         QList<quint16> modes;
         for (const WalkedRecord &record : compiled.file.records) {

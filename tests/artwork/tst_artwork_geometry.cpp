@@ -43,11 +43,11 @@ class GeometryTest : public QObject
     Q_OBJECT
 
 private:
-    FixtureCompiler compiler_;
+    FixtureCompiler m_compiler;
 
     Compiled compile(const QString &svg, QSize box = Box, bool mirrored = false)
     {
-        return walkAndPlay(compiler_.compileSvg(svg, box, mirrored));
+        return walkAndPlay(m_compiler.compileSvg(svg, box, mirrored));
     }
 
 private slots:
@@ -253,7 +253,7 @@ private slots:
         QFETCH(double, x);
         QFETCH(bool, accepted);
         const QString svg = frame(QStringLiteral("<polygon points=\"%1,1 20,1 20,9\" fill=\"#FF0000\"/>").arg(x));
-        const QString problem = compiler_.compileProblem(svg, Box);
+        const QString problem = m_compiler.compileProblem(svg, Box);
         if (!accepted) {
             QVERIFY2(problem.contains(QLatin1String("too far outside")), qPrintable(problem));
             return;
@@ -276,7 +276,7 @@ private slots:
         }
         const QString svg = svgDocument(QSizeF(100, 100), QStringLiteral("<polygon points=\"%1\" fill=\"#FF0000\"/>")
                                                               .arg(points.join(QLatin1Char(' '))));
-        const QString problem = compiler_.compileProblem(svg, QSize(1000, 1000));
+        const QString problem = m_compiler.compileProblem(svg, QSize(1000, 1000));
         QVERIFY2(problem.contains(QLatin1String("more than the 1999")), qPrintable(problem));
     }
 };

@@ -36,19 +36,19 @@ class RowsTest : public QObject
     Q_OBJECT
 
 private:
-    FixtureCompiler compiler_;
+    FixtureCompiler m_compiler;
 
 private slots:
     void initTestCase()
     {
-        compiler_.writeSource(QStringLiteral("frame.svg"),
+        m_compiler.writeSource(QStringLiteral("frame.svg"),
                               frame(QStringLiteral("<rect x=\"0\" y=\"0\" width=\"40\" height=\"30\" fill=\"#1F1A17\"/>")));
-        compiler_.writeSource(QStringLiteral("legs.svg"),
+        m_compiler.writeSource(QStringLiteral("legs.svg"),
                               frame(QStringLiteral("<rect x=\"18\" y=\"20\" width=\"4\" height=\"10\" fill=\"#8B5A2B\"/>")));
-        compiler_.writeSource(QStringLiteral("fruit.svg"),
+        m_compiler.writeSource(QStringLiteral("fruit.svg"),
                               frame(QStringLiteral("<circle cx=\"20\" cy=\"12\" r=\"9\" fill=\"#7CBF3A\"/>")));
-        compiler_.writeSource(QStringLiteral("small.svg"), svgDocument(QSizeF(20, 30), QString()));
-        compiler_.writeSource(QStringLiteral("nose.svg"),
+        m_compiler.writeSource(QStringLiteral("small.svg"), svgDocument(QSizeF(20, 30), QString()));
+        m_compiler.writeSource(QStringLiteral("nose.svg"),
                               frame(QStringLiteral("<circle cx=\"20\" cy=\"15\" r=\"12\" fill=\"#F08A1C\" "
                                                    "stroke=\"#1F1A17\" stroke-width=\"2\"/>"
                                                    "<circle cx=\"16\" cy=\"11\" r=\"3\" fill=\"#FFFFFF\"/>")));
@@ -69,7 +69,7 @@ private slots:
     {
         QFETCH(QStringList, sources);
         QFETCH(QList<QRgb>, colours);
-        const Compiled compiled = walkAndPlay(compiler_.compile(FixtureCompiler::entry(sources, QSize(4702, 4251))));
+        const Compiled compiled = walkAndPlay(m_compiler.compile(FixtureCompiler::entry(sources, QSize(4702, 4251))));
         VERIFY_WELL_FORMED(compiled);
         QCOMPARE(coloursOf(compiled), colours);
         // The frame source covers the whole viewBox, and so the whole window, whatever its place in the row.
@@ -79,7 +79,7 @@ private slots:
 
     void joinedSourcesMustShareTheirFrame()
     {
-        const QString problem = compiler_.compileProblem(
+        const QString problem = m_compiler.compileProblem(
             FixtureCompiler::entry({QStringLiteral("frame.svg"), QStringLiteral("small.svg")}, Box));
         QVERIFY2(problem.contains(QLatin1String("share one frame")), qPrintable(problem));
     }
@@ -94,18 +94,18 @@ private slots:
         first.key = QStringLiteral("Form1.Image1");
         second.key = QStringLiteral("Form2.EcranTImage");
         second.line = first.line + 5;
-        const QByteArray bytes = compiler_.compile(first);
-        QCOMPARE(compiler_.compile(second), bytes);
-        QCOMPARE(compiler_.compile(first), bytes);
+        const QByteArray bytes = m_compiler.compile(first);
+        QCOMPARE(m_compiler.compile(second), bytes);
+        QCOMPARE(m_compiler.compile(first), bytes);
     }
 
     // A variant swaps exactly the colours it names and leaves the rest of the drawing alone.
     void variantRecoloursOnlyTheColoursItNames()
     {
-        compiler_.writeVariants(QStringLiteral("# recolourings\nvariant\tfrom\tto\nred\t#F08A1C\t#D03020\n"
+        m_compiler.writeVariants(QStringLiteral("# recolourings\nvariant\tfrom\tto\nred\t#F08A1C\t#D03020\n"
                                                "grey\t#F08A1C\t#9A9A9A\n"));
-        const Compiled plain = walkAndPlay(compiler_.compile(FixtureCompiler::entry({"nose.svg"}, Box)));
-        const Compiled red = walkAndPlay(compiler_.compile(FixtureCompiler::entry({"nose.svg"}, Box, false, "red")));
+        const Compiled plain = walkAndPlay(m_compiler.compile(FixtureCompiler::entry({"nose.svg"}, Box)));
+        const Compiled red = walkAndPlay(m_compiler.compile(FixtureCompiler::entry({"nose.svg"}, Box, false, "red")));
         VERIFY_WELL_FORMED(plain);
         VERIFY_WELL_FORMED(red);
         QCOMPARE(coloursOf(plain), (QList<QRgb>{Orange, Outline, White}));

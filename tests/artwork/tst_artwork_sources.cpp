@@ -35,7 +35,7 @@ class SourcesTest : public QObject
     Q_OBJECT
 
 private:
-    FixtureCompiler compiler_;
+    FixtureCompiler m_compiler;
 
 private slots:
     void everyElementLandsWhereItIsDrawn_data()
@@ -91,7 +91,7 @@ private slots:
         QFETCH(QString, body);
         QFETCH(int, shapes);
         QFETCH(QRectF, bounds);
-        const Compiled compiled = walkAndPlay(compiler_.compileSvg(frame(body), Box));
+        const Compiled compiled = walkAndPlay(m_compiler.compileSvg(frame(body), Box));
         VERIFY_WELL_FORMED(compiled);
         QCOMPARE(compiled.playback.shapes.size(), shapes);
         const QRectF landed = pixelBounds(compiled);
@@ -148,7 +148,7 @@ private slots:
     {
         QFETCH(QString, svg);
         QFETCH(QString, problem);
-        const QString reported = compiler_.compileProblem(svg, Box);
+        const QString reported = m_compiler.compileProblem(svg, Box);
         QVERIFY2(reported.contains(problem), qPrintable(reported));
     }
 };

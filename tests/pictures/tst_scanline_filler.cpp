@@ -1,6 +1,7 @@
 // The filler behind the vector pictures: each edge pixel covered in proportion to its area, holes by fill rule,
 // colours laid over what is there, nothing written outside the clip, and every shape as Qt's own antialiased
 // filler would draw it, give or take rounding at the edges.
+#include "DrawingPainter.h"
 #include "PixelComparison.h"
 #include "ScanlineFiller.h"
 
@@ -41,7 +42,7 @@ QImage filledByUs(QImage image, const FilledShape &shape, const QTransform &toPi
                   const QRegion &clip)
 {
     ScanlineFiller filler(image, clip);
-    filler.fill(shape, toPixels, qPremultiply(colour.rgba()));
+    filler.fill(shape, toPixels, colour.rgba());
     return image;
 }
 
@@ -120,6 +121,9 @@ private slots:
                                               << Qt::WindingFill << unit << red << argb;
         QTest::newRow("points far away") << Contours{{{-40000, 19.5}, {30.5, 4.2}, {35, 90000}}} << Qt::WindingFill
                                         << unit << red << argb;
+        QTest::newRow("long edges crossing the sides from far above")
+            << Contours{{{-30000, -40000}, {30, 20}, {10, 35}, {40500, -3000}}} << Qt::WindingFill << unit << red
+            << argb;
         QTest::newRow("wholly off the image") << Contours{rectangle(45, 3, 60, 30)} << Qt::WindingFill << unit << red
                                              << argb;
         QTest::newRow("scaled unit square") << Contours{{{0.1, 0.05}, {0.9, 0.3}, {0.45, 0.95}}} << Qt::WindingFill
@@ -127,8 +131,6 @@ private slots:
         QTest::newRow("mirrored by the transform") << Contours{{{0.1, 0.05}, {0.9, 0.3}, {0.45, 0.95}}}
                                                   << Qt::WindingFill << QTransform(-37.5, 0, 0, 33.3, 39, 2.5) << red
                                                   << argb;
-        QTest::newRow("translucent colour") << Contours{star({20, 21}, 18)} << Qt::WindingFill << unit
-                                           << QColor(0, 160, 60, 120) << argb;
         QTest::newRow("opaque target") << Contours{star({20, 21}, 18)} << Qt::OddEvenFill << unit << red
                                       << int(QImage::Format_RGB32);
     }
@@ -146,6 +148,28 @@ private slots:
         const QImage ours = filledByUs(background, shape, toPixels, colour, whole);
         QCOMPARE(ours.format(), QImage::Format(format));
         const QImage qts = filledByQt(background, shape, toPixels, colour, whole);
+        QCOMPARE_LE(largestChannelDifference(ours, qts), EdgeTolerance);
+    }
+
+    // The filler takes opaque colours only: a picture drawn by a translucent painter goes to Qt's filler, and lies
+    // over what is there as Qt lays the same shape in a translucent colour.
+    void translucentPaintingLooksAsQtsTranslucentFill()
+    {
+        Drawing drawing;
+        drawing.shapes.push_back(shapeOf({star({20, 21}, 18)}, Qt::WindingFill));
+        drawing.shapes.back().colour = qRgb(0, 160, 60);
+        const QImage background = stripedCanvas(QSize(40, 40));
+        QImage ours = background;
+        {
+            QPainter painter(&ours);
+            painter.setOpacity(120 / 255.0);
+            // A destination of one unit keeps the shape's points in pixels.
+            paintDrawing(drawing, painter, QRectF(0, 0, 1, 1));
+        }
+        const QRegion whole(background.rect());
+        const QImage qts =
+            filledByQt(background, drawing.shapes.back(), QTransform(), QColor(0, 160, 60, 120), whole);
+        QVERIFY(ours != background);
         QCOMPARE_LE(largestChannelDifference(ours, qts), EdgeTolerance);
     }
 

@@ -127,6 +127,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 15000);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[General]\nweb=gate\n"));
+        // The window closes with Esc; the toolbar it may have covered shows again, "More games" enabled at once.
+        xdotool({"key", "Escape"});
+        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--name", "^Settings for grown-ups$"}), QByteArray(),
+                                  15000);
         QTRY_VERIFY_WITH_TIMEOUT(bluePixels(toy.screenshot(), MoreGamesCaption) > 20, 15000);
         toy.click(Link);
         QVERIFY(!waitForWindow(QStringLiteral("^Grown-ups: what is ")).isEmpty());

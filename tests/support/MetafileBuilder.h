@@ -1,5 +1,7 @@
 // Assembles placeable metafiles and stored records byte by byte, straight from the file format, so the reader is
-// tested against the format itself rather than against any writer of ours.
+// tested against the format itself rather than against any writer of ours. Its numbers (key, header sizes, record
+// functions, the length rule) are written out here on purpose instead of taken from MetafileFormat.h: a wrong
+// number there would otherwise be shared by the reader and its tests, and pass both.
 #pragma once
 
 #include <QByteArray>

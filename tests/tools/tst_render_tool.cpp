@@ -124,6 +124,12 @@ private slots:
         QTest::newRow("garbage") << QByteArray("\x09TMetafile\xFF\xFF\x00\x00 garbage") << QByteArray("Metafile is not valid");
         QTest::newRow("unknown kind") << testsupport::storedRecord("TBitmap", 4, "xxxx")
                                       << QByteArray("holds no picture");
+        // Input that starts like no picture at all is not called a broken metafile.
+        QTest::newRow("empty file") << QByteArray() << QByteArray("holds no picture of a kind this program reads");
+        QTest::newRow("text file") << QByteArray("a shopping list\nmilk, bread\n")
+                                   << QByteArray("holds no picture of a kind this program reads");
+        QTest::newRow("random bytes") << QByteArray("\x3C\x9A\x00\xFF\x17\x42\xE0\x01", 8)
+                                      << QByteArray("holds no picture of a kind this program reads");
         QTest::newRow("JPEG failing at load")
             << QByteArray("\xFF\xD8 no image follows") << "JPEG error #" + QByteArray::number(JERR_NO_IMAGE);
         // An 8 x 8 frame and scan that name a quantisation table the data never defines: the headers read,

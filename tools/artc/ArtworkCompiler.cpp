@@ -79,11 +79,11 @@ QList<QPolygon> placedContours(const PaintedShape &shape, const WindowMapping &m
 
 } // namespace
 
-ArtworkCompiler::ArtworkCompiler(QString artDirectory) : artDirectory_(std::move(artDirectory)) {}
+ArtworkCompiler::ArtworkCompiler(QString artDirectory) : m_artDirectory(std::move(artDirectory)) {}
 
 QByteArray ArtworkCompiler::compile(const CatalogueEntry &entry)
 {
-    const QDir art(artDirectory_);
+    const QDir art(m_artDirectory);
     QStringList paths;
     for (const QString &source : entry.sources)
         paths.append(art.filePath(source));
@@ -111,14 +111,14 @@ QByteArray ArtworkCompiler::compile(const CatalogueEntry &entry)
 
 const ColourVariants &ArtworkCompiler::variants(const CatalogueEntry &entry)
 {
-    if (!variants_) {
-        const QString path = QDir(artDirectory_).filePath(VariantsFile);
+    if (!m_variants) {
+        const QString path = QDir(m_artDirectory).filePath(VariantsFile);
         if (!QFileInfo::exists(path))
             throw ArtworkError(path,
                                QStringLiteral("is missing, but %1 needs variant %2").arg(entry.key, entry.variant));
-        variants_ = ColourVariants::read(path);
+        m_variants = ColourVariants::read(path);
     }
-    return *variants_;
+    return *m_variants;
 }
 
 } // namespace pictavo::artwork

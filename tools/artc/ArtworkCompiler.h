@@ -24,8 +24,8 @@ private:
     // Read on first use, so that a catalogue without variants needs no table.
     const ColourVariants &variants(const CatalogueEntry &entry);
 
-    QString artDirectory_;
-    std::optional<ColourVariants> variants_;
+    QString m_artDirectory;
+    std::optional<ColourVariants> m_variants;
 };
 
 } // namespace pictavo::artwork

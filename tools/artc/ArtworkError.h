@@ -12,18 +12,18 @@ class ArtworkError : public std::runtime_error
 public:
     ArtworkError(QString file, QString problem)
         : std::runtime_error((file + QStringLiteral(": ") + problem).toStdString()),
-          file_(std::move(file)), problem_(std::move(problem))
+          m_file(std::move(file)), m_problem(std::move(problem))
     {
     }
 
     // The file the problem lies in, as the user named it.
-    const QString &file() const { return file_; }
+    const QString &file() const { return m_file; }
     // What is wrong, in words an artist can act on.
-    const QString &problem() const { return problem_; }
+    const QString &problem() const { return m_problem; }
 
 private:
-    QString file_;
-    QString problem_;
+    QString m_file;
+    QString m_problem;
 };
 
 } // namespace pictavo::artwork

@@ -107,12 +107,12 @@ Catalogue Catalogue::parse(const QString &text, const QString &fileName)
 Catalogue Catalogue::fromTable(const TsvTable &table)
 {
     Catalogue catalogue;
-    catalogue.fileName_ = table.fileName();
+    catalogue.m_fileName = table.fileName();
     for (const TsvTable::Row &row : table.rows()) {
         CatalogueEntry entry = parseEntry(table, row);
         if (catalogue.find(entry.key) != nullptr)
             table.fail(row, QStringLiteral("key %1 appears twice").arg(entry.key));
-        catalogue.entries_.append(std::move(entry));
+        catalogue.m_entries.append(std::move(entry));
     }
     return catalogue;
 }
@@ -120,7 +120,7 @@ Catalogue Catalogue::fromTable(const TsvTable &table)
 QList<CatalogueEntry> Catalogue::vectorEntries() const
 {
     QList<CatalogueEntry> vectors;
-    for (const CatalogueEntry &entry : entries_) {
+    for (const CatalogueEntry &entry : m_entries) {
         if (entry.isVector())
             vectors.append(entry);
     }
@@ -129,7 +129,7 @@ QList<CatalogueEntry> Catalogue::vectorEntries() const
 
 const CatalogueEntry *Catalogue::find(const QString &key) const
 {
-    for (const CatalogueEntry &entry : entries_) {
+    for (const CatalogueEntry &entry : m_entries) {
         if (entry.key == key)
             return &entry;
     }

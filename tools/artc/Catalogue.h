@@ -33,8 +33,8 @@ public:
     static Catalogue read(const QString &path);
     static Catalogue parse(const QString &text, const QString &fileName);
 
-    const QString &fileName() const { return fileName_; }
-    const QList<CatalogueEntry> &entries() const { return entries_; }
+    const QString &fileName() const { return m_fileName; }
+    const QList<CatalogueEntry> &entries() const { return m_entries; }
     QList<CatalogueEntry> vectorEntries() const;
     // The row with this key, or nullptr.
     const CatalogueEntry *find(const QString &key) const;
@@ -42,8 +42,8 @@ public:
 private:
     static Catalogue fromTable(const TsvTable &table);
 
-    QString fileName_;
-    QList<CatalogueEntry> entries_;
+    QString m_fileName;
+    QList<CatalogueEntry> m_entries;
 };
 
 } // namespace pictavo::artwork

@@ -37,7 +37,7 @@ ColourVariants ColourVariants::parse(const QString &text, const QString &fileNam
 ColourVariants ColourVariants::fromTable(const TsvTable &table)
 {
     ColourVariants variants;
-    variants.fileName_ = table.fileName();
+    variants.m_fileName = table.fileName();
     for (const TsvTable::Row &row : table.rows()) {
         const QString name = table.field(row, QStringLiteral("variant"));
         if (name.isEmpty())
@@ -49,7 +49,7 @@ ColourVariants ColourVariants::fromTable(const TsvTable &table)
         if (!from || !to)
             table.fail(row,
                        QStringLiteral("colours must be written #RRGGBB, not \"%1\" and \"%2\"").arg(fromText, toText));
-        Recolouring &recolouring = variants.variants_[name];
+        Recolouring &recolouring = variants.m_variants[name];
         if (recolouring.contains(*from))
             table.fail(row, QStringLiteral("variant %1 recolours %2 twice").arg(name, fromText));
         recolouring.insert(*from, *to);

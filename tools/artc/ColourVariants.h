@@ -18,16 +18,16 @@ public:
     static ColourVariants read(const QString &path);
     static ColourVariants parse(const QString &text, const QString &fileName);
 
-    const QString &fileName() const { return fileName_; }
-    bool contains(const QString &variant) const { return variants_.contains(variant); }
+    const QString &fileName() const { return m_fileName; }
+    bool contains(const QString &variant) const { return m_variants.contains(variant); }
     // Empty for a variant the table does not define.
-    Recolouring recolouring(const QString &variant) const { return variants_.value(variant); }
+    Recolouring recolouring(const QString &variant) const { return m_variants.value(variant); }
 
 private:
     static ColourVariants fromTable(const TsvTable &table);
 
-    QString fileName_;
-    QHash<QString, Recolouring> variants_;
+    QString m_fileName;
+    QHash<QString, Recolouring> m_variants;
 };
 
 } // namespace pictavo::artwork

@@ -1,4 +1,4 @@
-// Keeps the object table and the fill mode as a player will see them, and lays out the bytes little-endian.
+// Keeps the object table and the fill mode as a reader will see them, and lays out the bytes little-endian.
 #include "MetafileWriter.h"
 
 #include "LittleEndianWriter.h"
@@ -9,17 +9,7 @@ namespace pictavo::artwork {
 
 namespace {
 
-constexpr quint32 PlaceableKey = 0x9AC6CDD7;
 constexpr quint16 UnitsPerInch = 1000;
-constexpr quint16 MetafileInMemory = 1;
-constexpr quint16 MetaHeaderWords = 9;
-constexpr quint16 MetafileVersion = 0x0300;
-constexpr quint16 Anisotropic = 8;
-constexpr quint16 NullPen = 5;
-constexpr quint16 SolidPen = 0;
-constexpr quint16 SolidBrush = 0;
-constexpr quint16 Alternate = 1;
-constexpr quint16 Winding = 2;
 
 // Points are stored as signed 16-bit words.
 quint16 word(int coordinate)
@@ -37,19 +27,20 @@ void appendPoints(QList<quint16> &parameters, const QPolygon &contour)
 
 } // namespace
 
-MetafileWriter::MetafileWriter(QSize box, QSize windowExtent) : box_(box)
+MetafileWriter::MetafileWriter(QSize box, QSize windowExtent) : m_box(box)
 {
     // A unit window first, then the real one, as every stored picture of the toy does.
     for (int i = 0; i < 2; ++i) {
-        add(MetafileFunction::SetMapMode, {Anisotropic});
+        add(MetafileFunction::SetMapMode, {metafile::MapModeAnisotropic});
         add(MetafileFunction::SetWindowOrg, {0, 0});
         add(MetafileFunction::SetWindowExt, {1, 1});
     }
     add(MetafileFunction::SetWindowExt, {word(windowExtent.height()), word(windowExtent.width())});
     add(MetafileFunction::SetWindowOrg, {0, 0});
 
-    const quint16 nullPen = createObject(MetafileFunction::CreatePenIndirect, {NullPen, 1, 0, 0, 0});
-    createObject(MetafileFunction::CreatePenIndirect, {SolidPen, 0, 0, 0, 0});
+    const quint16 nullPen =
+        createObject(MetafileFunction::CreatePenIndirect, {metafile::PenStyleNull, 1, 0, 0, 0});
+    createObject(MetafileFunction::CreatePenIndirect, {metafile::PenStyleSolid, 0, 0, 0, 0});
     add(MetafileFunction::SelectObject, {nullPen});
 }
 
@@ -75,9 +66,9 @@ void MetafileWriter::fill(QRgb colour, Qt::FillRule fillRule, const QList<QPolyg
 
 QByteArray MetafileWriter::bytes() const
 {
-    QList<MetafileRecord> records = records_;
+    QList<MetafileRecord> records = m_records;
     records.append({MetafileFunction::Eof, {}});
-    quint32 totalWords = MetaHeaderWords;
+    quint32 totalWords = metafile::MetaHeaderWords;
     quint32 largestRecord = 0;
     for (const MetafileRecord &record : records) {
         totalWords += record.sizeInWords();
@@ -85,25 +76,23 @@ QByteArray MetafileWriter::bytes() const
     }
 
     QByteArray bytes;
-    bytes.reserve(22 + 2 * qsizetype(totalWords));
-    appendUInt32(bytes, PlaceableKey);
+    bytes.reserve(metafile::PlaceableHeaderSize + 2 * qsizetype(totalWords));
+    appendUInt32(bytes, metafile::PlaceableKey);
     appendUInt16(bytes, 0);  // HWmf
     appendUInt16(bytes, 0);  // Box.Left
     appendUInt16(bytes, 0);  // Box.Top
-    appendUInt16(bytes, word(box_.width()));
-    appendUInt16(bytes, word(box_.height()));
+    appendUInt16(bytes, word(m_box.width()));
+    appendUInt16(bytes, word(m_box.height()));
     appendUInt16(bytes, UnitsPerInch);
     appendUInt32(bytes, 0);  // Reserved
-    quint16 checksum = 0;
-    for (qsizetype offset = 0; offset < bytes.size(); offset += 2)
-        checksum ^= quint16(quint8(bytes[offset]) | quint8(bytes[offset + 1]) << 8);
-    appendUInt16(bytes, checksum);
+    appendUInt16(bytes, metafile::placeableChecksum(bytes));
+    Q_ASSERT(bytes.size() == metafile::PlaceableHeaderSize);
 
-    appendUInt16(bytes, MetafileInMemory);
-    appendUInt16(bytes, MetaHeaderWords);
-    appendUInt16(bytes, MetafileVersion);
+    appendUInt16(bytes, metafile::MemoryMetafile);
+    appendUInt16(bytes, metafile::MetaHeaderWords);
+    appendUInt16(bytes, metafile::Version300);
     appendUInt32(bytes, totalWords);
-    appendUInt16(bytes, quint16(mostObjectsAlive_));
+    appendUInt16(bytes, quint16(m_mostObjectsAlive));
     appendUInt32(bytes, largestRecord);
     appendUInt16(bytes, 0);  // NumberOfMembers
 
@@ -118,51 +107,53 @@ QByteArray MetafileWriter::bytes() const
 
 void MetafileWriter::add(MetafileFunction function, QList<quint16> parameters)
 {
-    records_.append({function, std::move(parameters)});
+    m_records.append({function, std::move(parameters)});
 }
 
-// A new object takes the lowest free slot, as the player's object table assigns them.
+// A new object takes the lowest free slot, as a reader's object table assigns them.
 quint16 MetafileWriter::createObject(MetafileFunction function, QList<quint16> parameters)
 {
-    const qsizetype free = slotInUse_.indexOf(false);
-    const qsizetype slot = free >= 0 ? free : slotInUse_.size();
+    const qsizetype free = m_slotInUse.indexOf(false);
+    const qsizetype slot = free >= 0 ? free : m_slotInUse.size();
     if (free >= 0)
-        slotInUse_[slot] = true;
+        m_slotInUse[slot] = true;
     else
-        slotInUse_.append(true);
-    mostObjectsAlive_ = std::max(mostObjectsAlive_, int(slotInUse_.count(true)));
+        m_slotInUse.append(true);
+    m_mostObjectsAlive = std::max(m_mostObjectsAlive, int(m_slotInUse.count(true)));
     add(function, std::move(parameters));
     return quint16(slot);
 }
 
 void MetafileWriter::deleteObject(quint16 slot)
 {
-    slotInUse_[slot] = false;
+    m_slotInUse[slot] = false;
     add(MetafileFunction::DeleteObject, {slot});
 }
 
 // The new brush is selected before the old one is deleted, so the current brush is never a deleted object.
 void MetafileWriter::useBrush(QRgb colour)
 {
-    if (brushSlot_ && brushColour_ == colour)
+    if (m_brushSlot && m_brushColour == colour)
         return;
     // COLORREF 0x00BBGGRR, low word first.
     const quint16 greenRed = quint16(qGreen(colour) << 8 | qRed(colour));
     const quint16 blue = quint16(qBlue(colour));
-    const quint16 slot = createObject(MetafileFunction::CreateBrushIndirect, {SolidBrush, greenRed, blue, 0});
+    const quint16 slot =
+        createObject(MetafileFunction::CreateBrushIndirect, {metafile::BrushStyleSolid, greenRed, blue, 0});
     add(MetafileFunction::SelectObject, {slot});
-    if (brushSlot_)
-        deleteObject(*brushSlot_);
-    brushSlot_ = slot;
-    brushColour_ = colour;
+    if (m_brushSlot)
+        deleteObject(*m_brushSlot);
+    m_brushSlot = slot;
+    m_brushColour = colour;
 }
 
 void MetafileWriter::useFillRule(Qt::FillRule fillRule)
 {
-    if (fillRule_ == fillRule)
+    if (m_fillRule == fillRule)
         return;
-    add(MetafileFunction::SetPolyFillMode, {fillRule == Qt::OddEvenFill ? Alternate : Winding, 0});
-    fillRule_ = fillRule;
+    const quint16 mode = fillRule == Qt::OddEvenFill ? metafile::PolyFillAlternate : metafile::PolyFillWinding;
+    add(MetafileFunction::SetPolyFillMode, {mode, 0});
+    m_fillRule = fillRule;
 }
 
 } // namespace pictavo::artwork

@@ -39,13 +39,13 @@ private:
     void useBrush(QRgb colour);
     void useFillRule(Qt::FillRule fillRule);
 
-    QSize box_;
-    QList<MetafileRecord> records_;
-    QList<bool> slotInUse_;
-    int mostObjectsAlive_ = 0;
-    std::optional<quint16> brushSlot_;
-    QRgb brushColour_ = 0;
-    std::optional<Qt::FillRule> fillRule_;
+    QSize m_box;
+    QList<MetafileRecord> m_records;
+    QList<bool> m_slotInUse;
+    int m_mostObjectsAlive = 0;
+    std::optional<quint16> m_brushSlot;
+    QRgb m_brushColour = 0;
+    std::optional<Qt::FillRule> m_fillRule;
 };
 
 } // namespace pictavo::artwork

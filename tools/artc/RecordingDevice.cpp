@@ -16,24 +16,24 @@ int millimetres(int pixels)
 
 } // namespace
 
-RecordingDevice::RecordingDevice(QSize size) : size_(size), recorder_(std::make_unique<ShapeRecorder>()) {}
+RecordingDevice::RecordingDevice(QSize size) : m_size(size), m_recorder(std::make_unique<ShapeRecorder>()) {}
 
 QPaintEngine *RecordingDevice::paintEngine() const
 {
-    return recorder_.get();
+    return m_recorder.get();
 }
 
 int RecordingDevice::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
     case PdmWidth:
-        return size_.width();
+        return m_size.width();
     case PdmHeight:
-        return size_.height();
+        return m_size.height();
     case PdmWidthMM:
-        return millimetres(size_.width());
+        return millimetres(m_size.width());
     case PdmHeightMM:
-        return millimetres(size_.height());
+        return millimetres(m_size.height());
     case PdmNumColors:
         return INT_MAX;
     case PdmDepth:

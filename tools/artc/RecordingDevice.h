@@ -16,15 +16,15 @@ public:
     // size: the device's extent in pixels at 96 pixels per inch.
     explicit RecordingDevice(QSize size);
 
-    const ShapeRecorder &recorder() const { return *recorder_; }
+    const ShapeRecorder &recorder() const { return *m_recorder; }
     QPaintEngine *paintEngine() const override;
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    QSize size_;
-    std::unique_ptr<ShapeRecorder> recorder_;
+    QSize m_size;
+    std::unique_ptr<ShapeRecorder> m_recorder;
 };
 
 } // namespace pictavo::artwork

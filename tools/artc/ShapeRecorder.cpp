@@ -129,7 +129,7 @@ QPaintEngine::Type ShapeRecorder::type() const
 
 void ShapeRecorder::record(const QPainterPath &path, Outline outline)
 {
-    if (!problem_.isEmpty())
+    if (!m_problem.isEmpty())
         return;
     const QPainter &painter = *this->painter();
     const QTransform toPixels = painter.combinedTransform();
@@ -140,7 +140,7 @@ void ShapeRecorder::record(const QPainterPath &path, Outline outline)
         return reject(QStringLiteral("clipping"), bounds);
     if (outline == Outline::Closed && painter.brush().style() != Qt::NoBrush)
         recordFill(path, toPixels);
-    if (problem_.isEmpty() && painter.pen().style() != Qt::NoPen)
+    if (m_problem.isEmpty() && painter.pen().style() != Qt::NoPen)
         recordStroke(path, toPixels);
 }
 
@@ -149,7 +149,7 @@ void ShapeRecorder::recordFill(const QPainterPath &path, const QTransform &toPix
     const QBrush &brush = painter()->brush();
     if (!isOpaqueSolid(brush))
         return reject(describeBrush(brush) + QStringLiteral(" as fill"), toPixels.mapRect(path.boundingRect()));
-    shapes_.append({flattenedContours(path, toPixels), brush.color().rgb(), path.fillRule()});
+    m_shapes.append({flattenedContours(path, toPixels), brush.color().rgb(), path.fillRule()});
 }
 
 void ShapeRecorder::recordStroke(const QPainterPath &path, const QTransform &toPixels)
@@ -161,14 +161,14 @@ void ShapeRecorder::recordStroke(const QPainterPath &path, const QTransform &toP
     if (pen.isCosmetic())
         return reject(QStringLiteral("a non-scaling or hairline stroke"), toPixels.mapRect(path.boundingRect()));
     const QPainterPath outline = strokeOutline(path, pen, toPixels);
-    shapes_.append({flattenedContours(outline, toPixels), pen.color().rgb(), Qt::WindingFill});
+    m_shapes.append({flattenedContours(outline, toPixels), pen.color().rgb(), Qt::WindingFill});
 }
 
 void ShapeRecorder::reject(const QString &what, const QRectF &pixelBounds)
 {
-    if (!problem_.isEmpty())
+    if (!m_problem.isEmpty())
         return;
-    problem_ = QStringLiteral("%1 (painted near x %2..%3, y %4..%5) cannot be stored in a picture; "
+    m_problem = QStringLiteral("%1 (painted near x %2..%3, y %4..%5) cannot be stored in a picture; "
                               "use flat, opaque #RRGGBB fills and strokes")
                    .arg(what)
                    .arg(pixelBounds.left(), 0, 'f', 1)

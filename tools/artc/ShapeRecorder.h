@@ -19,9 +19,9 @@ class ShapeRecorder : public QPaintEngine
 public:
     ShapeRecorder();
 
-    const QList<PaintedShape> &shapes() const { return shapes_; }
+    const QList<PaintedShape> &shapes() const { return m_shapes; }
     // What was painted that cannot be stored; empty while everything could be.
-    const QString &problem() const { return problem_; }
+    const QString &problem() const { return m_problem; }
 
     bool begin(QPaintDevice *device) override;
     bool end() override;
@@ -54,8 +54,8 @@ private:
     void recordStroke(const QPainterPath &path, const QTransform &toPixels);
     void reject(const QString &what, const QRectF &pixelBounds);
 
-    QList<PaintedShape> shapes_;
-    QString problem_;
+    QList<PaintedShape> m_shapes;
+    QString m_problem;
 };
 
 } // namespace pictavo::artwork

@@ -32,17 +32,17 @@ const QSet<QString> PaintProperties = {QStringLiteral("fill"), QStringLiteral("s
 class VocabularyCheck
 {
 public:
-    VocabularyCheck(const QByteArray &svg, const QString &fileName) : reader_(svg), fileName_(fileName) {}
+    VocabularyCheck(const QByteArray &svg, const QString &fileName) : m_reader(svg), m_fileName(fileName) {}
 
     void run()
     {
         bool atRoot = true;
-        while (!reader_.atEnd()) {
-            if (reader_.readNext() != QXmlStreamReader::StartElement)
+        while (!m_reader.atEnd()) {
+            if (m_reader.readNext() != QXmlStreamReader::StartElement)
                 continue;
-            const bool isSvg = reader_.name() == QLatin1String("svg");
+            const bool isSvg = m_reader.name() == QLatin1String("svg");
             if (atRoot && !isSvg)
-                fail(QStringLiteral("the root element is <%1>, not <svg>").arg(reader_.name()));
+                fail(QStringLiteral("the root element is <%1>, not <svg>").arg(m_reader.name()));
             if (!atRoot && isSvg)
                 fail(QStringLiteral("an <svg> inside the drawing cannot be compiled; use <g>"));
             // The viewBox is the frame the compiler maps onto the picture; without one Qt SVG would guess.
@@ -51,8 +51,8 @@ public:
             atRoot = false;
             checkElement();
         }
-        if (reader_.hasError())
-            fail(QStringLiteral("not well-formed XML: ") + reader_.errorString());
+        if (m_reader.hasError())
+            fail(QStringLiteral("not well-formed XML: ") + m_reader.errorString());
     }
 
 private:
@@ -60,7 +60,7 @@ private:
     {
         static const QRegularExpression separators(QStringLiteral("[\\s,]+"));
         const QStringList numbers =
-            reader_.attributes().value(QLatin1String("viewBox")).toString().split(separators, Qt::SkipEmptyParts);
+            m_reader.attributes().value(QLatin1String("viewBox")).toString().split(separators, Qt::SkipEmptyParts);
         if (numbers.size() != 4)
             return false;
         for (const QString &number : numbers) {
@@ -74,29 +74,29 @@ private:
 
     void checkElement()
     {
-        const bool inSvg = reader_.namespaceUri().isEmpty() || reader_.namespaceUri() == SvgNamespace;
+        const bool inSvg = m_reader.namespaceUri().isEmpty() || m_reader.namespaceUri() == SvgNamespace;
         if (!inSvg) {
-            reader_.skipCurrentElement();
+            m_reader.skipCurrentElement();
             return;
         }
-        const QString name = reader_.name().toString();
+        const QString name = m_reader.name().toString();
         if (!Elements.contains(name)) {
             fail(QStringLiteral("<%1> cannot be compiled; use only g, path, circle, ellipse, rect, polygon, "
                                 "polyline and line")
                      .arg(name));
         }
-        for (const QXmlStreamAttribute &attribute : reader_.attributes()) {
+        for (const QXmlStreamAttribute &attribute : m_reader.attributes()) {
             if (attribute.namespaceUri().isEmpty())
                 checkProperty(attribute.name().toString(), attribute.value().toString().trimmed());
         }
-        const QString style = reader_.attributes().value(QLatin1String("style")).toString();
+        const QString style = m_reader.attributes().value(QLatin1String("style")).toString();
         for (const QString &declaration : style.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
             if (colon > 0)
                 checkProperty(declaration.left(colon).trimmed(), declaration.mid(colon + 1).trimmed());
         }
         if (name == QLatin1String("metadata"))
-            reader_.skipCurrentElement();
+            m_reader.skipCurrentElement();
     }
 
     void checkProperty(const QString &name, const QString &value)
@@ -115,11 +115,11 @@ private:
 
     [[noreturn]] void fail(const QString &problem) const
     {
-        throw ArtworkError(fileName_, QStringLiteral("line %1: %2").arg(reader_.lineNumber()).arg(problem));
+        throw ArtworkError(m_fileName, QStringLiteral("line %1: %2").arg(m_reader.lineNumber()).arg(problem));
     }
 
-    QXmlStreamReader reader_;
-    const QString &fileName_;
+    QXmlStreamReader m_reader;
+    const QString &m_fileName;
 };
 
 } // namespace

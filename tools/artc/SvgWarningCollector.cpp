@@ -7,29 +7,29 @@
 
 namespace pictavo::artwork {
 
-SvgWarningCollector *SvgWarningCollector::active_ = nullptr;
+SvgWarningCollector *SvgWarningCollector::s_active = nullptr;
 
-SvgWarningCollector::SvgWarningCollector() : previous_(qInstallMessageHandler(&SvgWarningCollector::handle))
+SvgWarningCollector::SvgWarningCollector() : m_previous(qInstallMessageHandler(&SvgWarningCollector::handle))
 {
-    Q_ASSERT(active_ == nullptr);
-    active_ = this;
+    Q_ASSERT(s_active == nullptr);
+    s_active = this;
 }
 
 SvgWarningCollector::~SvgWarningCollector()
 {
-    active_ = nullptr;
-    qInstallMessageHandler(previous_);
+    s_active = nullptr;
+    qInstallMessageHandler(m_previous);
 }
 
 void SvgWarningCollector::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const bool fromSvg = context.category != nullptr && std::strcmp(context.category, "qt.svg") == 0;
-    if (active_ != nullptr && fromSvg && type != QtDebugMsg && type != QtInfoMsg) {
-        active_->warnings_.append(message);
+    if (s_active != nullptr && fromSvg && type != QtDebugMsg && type != QtInfoMsg) {
+        s_active->m_warnings.append(message);
         return;
     }
-    if (active_ != nullptr && active_->previous_ != nullptr)
-        active_->previous_(type, context, message);
+    if (s_active != nullptr && s_active->m_previous != nullptr)
+        s_active->m_previous(type, context, message);
 }
 
 } // namespace pictavo::artwork

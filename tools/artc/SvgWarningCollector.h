@@ -17,14 +17,14 @@ public:
     SvgWarningCollector(const SvgWarningCollector &) = delete;
     SvgWarningCollector &operator=(const SvgWarningCollector &) = delete;
 
-    const QStringList &warnings() const { return warnings_; }
+    const QStringList &warnings() const { return m_warnings; }
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message);
 
-    static SvgWarningCollector *active_;
-    QtMessageHandler previous_;
-    QStringList warnings_;
+    static SvgWarningCollector *s_active;
+    QtMessageHandler m_previous;
+    QStringList m_warnings;
 };
 
 } // namespace pictavo::artwork

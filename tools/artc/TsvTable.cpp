@@ -18,7 +18,7 @@ TsvTable TsvTable::read(const QString &path, const QStringList &requiredColumns)
 TsvTable TsvTable::parse(const QString &text, const QString &fileName, const QStringList &requiredColumns)
 {
     TsvTable table;
-    table.fileName_ = fileName;
+    table.m_fileName = fileName;
     qsizetype columnCount = 0;
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -31,12 +31,12 @@ TsvTable TsvTable::parse(const QString &text, const QString &fileName, const QSt
         if (columnCount == 0) {
             columnCount = row.fields.size();
             for (qsizetype c = 0; c < columnCount; ++c) {
-                if (table.columnIndex_.contains(row.fields[c]))
+                if (table.m_columnIndex.contains(row.fields[c]))
                     table.fail(row, QStringLiteral("the header names column \"%1\" twice").arg(row.fields[c]));
-                table.columnIndex_.insert(row.fields[c], c);
+                table.m_columnIndex.insert(row.fields[c], c);
             }
             for (const QString &column : requiredColumns) {
-                if (!table.columnIndex_.contains(column))
+                if (!table.m_columnIndex.contains(column))
                     table.fail(row, QStringLiteral("the header has no column \"%1\"").arg(column));
             }
             continue;
@@ -46,7 +46,7 @@ TsvTable TsvTable::parse(const QString &text, const QString &fileName, const QSt
                                 .arg(row.fields.size())
                                 .arg(columnCount));
         }
-        table.rows_.append(row);
+        table.m_rows.append(row);
     }
     if (columnCount == 0)
         throw ArtworkError(fileName, QStringLiteral("has no header line"));
@@ -55,12 +55,12 @@ TsvTable TsvTable::parse(const QString &text, const QString &fileName, const QSt
 
 QString TsvTable::field(const Row &row, const QString &column) const
 {
-    return row.fields.value(columnIndex_.value(column, -1));
+    return row.fields.value(m_columnIndex.value(column, -1));
 }
 
 void TsvTable::fail(const Row &row, const QString &problem) const
 {
-    throw ArtworkError(fileName_, QStringLiteral("line %1: %2").arg(row.line).arg(problem));
+    throw ArtworkError(m_fileName, QStringLiteral("line %1: %2").arg(row.line).arg(problem));
 }
 
 } // namespace pictavo::artwork

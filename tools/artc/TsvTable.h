@@ -22,17 +22,17 @@ public:
     static TsvTable read(const QString &path, const QStringList &requiredColumns);
     static TsvTable parse(const QString &text, const QString &fileName, const QStringList &requiredColumns);
 
-    const QString &fileName() const { return fileName_; }
-    const QList<Row> &rows() const { return rows_; }
+    const QString &fileName() const { return m_fileName; }
+    const QList<Row> &rows() const { return m_rows; }
     // The row's field in a column named in requiredColumns.
     QString field(const Row &row, const QString &column) const;
     // Throws ArtworkError for this file: "line N: problem".
     [[noreturn]] void fail(const Row &row, const QString &problem) const;
 
 private:
-    QString fileName_;
-    QHash<QString, qsizetype> columnIndex_;
-    QList<Row> rows_;
+    QString m_fileName;
+    QHash<QString, qsizetype> m_columnIndex;
+    QList<Row> m_rows;
 };
 
 } // namespace pictavo::artwork

@@ -31,16 +31,16 @@ QSize WindowMapping::windowExtent(QSize box)
 }
 
 WindowMapping::WindowMapping(QSizeF drawingSize, QSize windowExtent, bool mirrored)
-    : drawingSize_(drawingSize), extent_(windowExtent), mirrored_(mirrored)
+    : m_drawingSize(drawingSize), m_extent(windowExtent), m_mirrored(mirrored)
 {
 }
 
 std::optional<QPoint> WindowMapping::map(QPointF pixel) const
 {
-    const double x = pixel.x() * extent_.width() / drawingSize_.width();
-    const double y = pixel.y() * extent_.height() / drawingSize_.height();
+    const double x = pixel.x() * m_extent.width() / m_drawingSize.width();
+    const double y = pixel.y() * m_extent.height() / m_drawingSize.height();
     // Flipped after rounding, so that a mirrored picture is the exact mirror image of the unmirrored one.
-    const std::optional<int> windowX = toCoordinate(mirrored_ ? extent_.width() - std::round(x) : x);
+    const std::optional<int> windowX = toCoordinate(m_mirrored ? m_extent.width() - std::round(x) : x);
     const std::optional<int> windowY = toCoordinate(y);
     if (!windowX || !windowY)
         return std::nullopt;

@@ -20,14 +20,14 @@ public:
 
     WindowMapping(QSizeF drawingSize, QSize windowExtent, bool mirrored);
 
-    QSize extent() const { return extent_; }
+    QSize extent() const { return m_extent; }
     // The point in window units; nullopt when it lies too far outside for a signed 16-bit coordinate.
     std::optional<QPoint> map(QPointF pixel) const;
 
 private:
-    QSizeF drawingSize_;
-    QSize extent_;
-    bool mirrored_;
+    QSizeF m_drawingSize;
+    QSize m_extent;
+    bool m_mirrored;
 };
 
 } // namespace pictavo::artwork

@@ -1,5 +1,6 @@
 // pictavo-art: compiles the toy's SVG artwork to placeable metafiles and renders the application icon.
 #include "ArtworkError.h"
+#include "CommandLineTool.h"
 #include "Commands.h"
 
 #include <QGuiApplication>
@@ -11,8 +12,7 @@
 
 namespace {
 
-constexpr int FileAtFault = 1;
-constexpr int BadUsage = 2;
+const pictavo::tools::CommandLineTool Tool(QStringLiteral("pictavo-art"));
 
 const char *Usage =
     "Usage: pictavo-art COMMAND [options]\n"
@@ -26,12 +26,6 @@ const char *Usage =
     "      render an SVG to an N x N PNG with transparency\n\n"
     "'pictavo-art COMMAND --help' describes a command.\n";
 
-int usageError(const char *message)
-{
-    std::fprintf(stderr, "pictavo-art: %s\nTry 'pictavo-art --help'.\n", message);
-    return BadUsage;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -39,8 +33,8 @@ int main(int argc, char *argv[])
     // Compiling needs no window system (sources with text are refused before Qt SVG reads them), but an icon
     // may hold text, whose fonts need a GUI application; it never opens a window, so no display is needed.
     const bool rendersIcon = argc > 1 && std::strcmp(argv[1], "icon") == 0;
-    if (rendersIcon && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (rendersIcon)
+        pictavo::tools::drawWithoutAScreen();
     const std::unique_ptr<QCoreApplication> application(rendersIcon ? new QGuiApplication(argc, argv)
                                                                     : new QCoreApplication(argc, argv));
     QCoreApplication::setApplicationName(QStringLiteral("pictavo-art"));
@@ -53,23 +47,22 @@ int main(int argc, char *argv[])
     };
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments.isEmpty())
-        return usageError("no command given");
+        return Tool.usageError(QStringLiteral("no command given"));
     if (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h")) {
         std::fputs(Usage, stdout);
         return 0;
     }
     const auto command = commands.find(arguments.first());
     if (command == commands.end())
-        return usageError(qPrintable(QStringLiteral("unknown command %1").arg(arguments.first())));
+        return Tool.usageError(QStringLiteral("unknown command %1").arg(arguments.first()));
 
     try {
         return command->second(arguments);
     } catch (const pictavo::artwork::ArtworkError &error) {
-        std::fprintf(stderr, "pictavo-art: %s: %s\n", qPrintable(error.file()), qPrintable(error.problem()));
-        return FileAtFault;
+        return Tool.fail(error.file(), error.problem());
     } catch (const pictavo::artwork::UsageError &error) {
         std::fprintf(stderr, "pictavo-art: %s\nTry 'pictavo-art %s --help'.\n", error.what(),
                      qPrintable(arguments.first()));
-        return BadUsage;
+        return pictavo::tools::BadUsage;
     }
 }

@@ -1,24 +1,15 @@
 // pictavo-banner: draws the toolbar banner for a web site's host name and writes it as the JPEG the toy embeds.
 #include "BannerPainter.h"
+#include "CommandLineTool.h"
 #include "JpegWriter.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 
-#include <cstdio>
-
 namespace {
 
-constexpr int BadInput = 1;
-constexpr int BadUsage = 2;
-
-int fail(const QString &subject, const QString &problem, int status = BadInput)
-{
-    std::fprintf(stderr, "pictavo-banner: %s: %s\n", qPrintable(subject), qPrintable(problem));
-    return status;
-}
+const pictavo::tools::CommandLineTool Tool(QStringLiteral("pictavo-banner"));
 
 pictavo::JpegSamples samplesOf(const QImage &rgb)
 {
@@ -34,9 +25,7 @@ pictavo::JpegSamples samplesOf(const QImage &rgb)
 
 int main(int argc, char *argv[])
 {
-    // Drawing needs no screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    pictavo::tools::drawWithoutAScreen();
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pictavo-banner"));
 
@@ -54,22 +43,19 @@ int main(int argc, char *argv[])
 
     const QStringList hosts = parser.positionalArguments();
     if (hosts.size() != 1 || hosts.front().isEmpty() || !parser.isSet(outputOption))
-        return fail(QStringLiteral("usage"), QStringLiteral("pictavo-banner HOST -o OUT.jpg (see --help)"), BadUsage);
+        return Tool.usageError(QStringLiteral("usage: pictavo-banner HOST -o OUT.jpg"));
 
     const QString fontFile = parser.value(fontOption);
     const int fontId = QFontDatabase::addApplicationFont(fontFile);
     if (fontId < 0)
-        return fail(fontFile, QStringLiteral("is not a font that can be read"));
+        return Tool.fail(fontFile, QStringLiteral("is not a font that can be read"));
     const QFont font(QFontDatabase::applicationFontFamilies(fontId).value(0));
 
     QByteArray jpeg;
     try {
         jpeg = pictavo::encodeJpeg(samplesOf(pictavo::paintBanner(hosts.front(), font)));
     } catch (const pictavo::JpegWriteError &error) {
-        return fail(hosts.front(), QString::fromUtf8(error.what()));
+        return Tool.fail(hosts.front(), QString::fromUtf8(error.what()));
     }
-    QFile output(parser.value(outputOption));
-    if (!output.open(QIODevice::WriteOnly) || output.write(jpeg) != jpeg.size())
-        return fail(output.fileName(), QStringLiteral("cannot be written"));
-    return 0;
+    return Tool.writeFile(parser.value(outputOption), jpeg);
 }

@@ -1,51 +1,59 @@
 // pictavo-pack: wraps a picture file into the stored picture record the program embeds, and checks that the
 // record reads back, so a broken asset fails the build instead of the program.
+#include "CommandLineTool.h"
+#include "MetafileFormat.h"
 #include "PictureError.h"
 #include "StoredPictureRecord.h"
 
-#include <QByteArray>
+#include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 
-#include <cstdio>
-#include <cstring>
 #include <limits>
 
 namespace {
 
-int fail(const char *path, const char *problem)
-{
-    std::fprintf(stderr, "pictavo-pack: %s: %s\n", path, problem);
-    return 1;
-}
+const pictavo::tools::CommandLineTool Tool(QStringLiteral("pictavo-pack"));
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc != 4 || (std::strcmp(argv[1], "wmf") != 0 && std::strcmp(argv[1], "jpeg") != 0)) {
-        std::fprintf(stderr, "usage: pictavo-pack wmf|jpeg INPUT OUTPUT\n"
-                             "Writes INPUT (a placeable metafile or a JPEG file) as a stored picture record.\n");
-        return 2;
-    }
-    const bool vector = std::strcmp(argv[1], "wmf") == 0;
-    QFile input(QString::fromLocal8Bit(argv[2]));
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("pictavo-pack"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes INPUT (a placeable metafile or a JPEG file) as a stored picture record, and reads it back."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("KIND"), QStringLiteral("wmf or jpeg: what INPUT holds."));
+    parser.addPositionalArgument(QStringLiteral("INPUT"), QStringLiteral("The picture file."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT"), QStringLiteral("The record file to write."));
+    parser.process(application);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 3)
+        return Tool.usageError(QStringLiteral("give KIND, INPUT and OUTPUT"));
+    const QString &kind = arguments[0];
+    const QString &inputPath = arguments[1];
+    const QString &outputPath = arguments[2];
+    if (kind != QLatin1String("wmf") && kind != QLatin1String("jpeg"))
+        return Tool.usageError(QStringLiteral("KIND is wmf or jpeg, not '%1'").arg(kind));
+
+    QFile input(inputPath);
     if (!input.open(QIODevice::ReadOnly))
-        return fail(argv[2], "cannot be read");
+        return Tool.fail(inputPath, QStringLiteral("cannot be read (%1)").arg(input.errorString()));
     const QByteArray bytes = input.readAll();
-    if (bytes.size() > std::numeric_limits<std::int32_t>::max() - 4)
-        return fail(argv[2], "is too large");
+    // The record's 32-bit length field must hold the size, with its own four bytes for a metafile.
+    if (pictavo::metafile::storedLength(bytes.size()) > std::numeric_limits<std::int32_t>::max())
+        return Tool.fail(inputPath, QStringLiteral("is too large"));
 
-    const QByteArray record =
-        pictavo::storedPictureRecord(vector ? pictavo::VectorPictureTag : pictavo::JpegPictureTag, bytes);
-
+    const QByteArray record = pictavo::storedPictureRecord(
+        kind == QLatin1String("wmf") ? pictavo::VectorPictureTag : pictavo::JpegPictureTag, bytes);
     try {
-        pictavo::readStoredPicture(record);
+        if (!pictavo::readStoredPicture(record))
+            return Tool.fail(inputPath, QStringLiteral("does not read back as a picture"));
     } catch (const pictavo::PictureError &error) {
-        return fail(argv[2], error.what());
+        return Tool.fail(inputPath, QString::fromUtf8(error.what()));
     }
-
-    QFile output(QString::fromLocal8Bit(argv[3]));
-    if (!output.open(QIODevice::WriteOnly) || output.write(record) != record.size())
-        return fail(argv[3], "cannot be written");
-    return 0;
+    return Tool.writeFile(outputPath, record);
 }

@@ -1,4 +1,4 @@
-// Plays the records of a metafile into a display list, keeping the object table and drawing state as GDI would.
+// Turns the records of a metafile into a display list, keeping the object table and drawing state as GDI would.
 #pragma once
 
 #include "Drawing.h"
@@ -13,13 +13,13 @@
 
 namespace pictavo {
 
-class MetafileRecordPlayer
+class DisplayListBuilder
 {
 public:
-    explicit MetafileRecordPlayer(std::uint16_t objectTableSize);
+    explicit DisplayListBuilder(std::uint16_t objectTableSize);
 
     // Applies one record to the state. False when the record is outside the supported subset or malformed.
-    bool play(std::uint16_t function, LittleEndianReader &parameters);
+    bool addRecord(std::uint16_t function, LittleEndianReader &parameters);
 
     Drawing takeDrawing() { return std::move(m_drawing); }
 

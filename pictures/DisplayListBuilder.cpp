@@ -1,5 +1,7 @@
 // The record subset of the toy's vector pictures, one small function per record kind.
-#include "MetafileRecordPlayer.h"
+#include "DisplayListBuilder.h"
+
+#include "MetafileFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -8,12 +10,7 @@ namespace pictavo {
 
 namespace {
 
-constexpr std::uint16_t MapModeAnisotropic = 8;
-constexpr std::uint16_t PolyFillAlternate = 1;
-constexpr std::uint16_t PolyFillWinding = 2;
-constexpr std::uint16_t BrushStyleSolid = 0;
-constexpr std::uint16_t PenStyleMask = 0x000F;
-constexpr std::uint16_t PenStyleNull = 5;
+using metafile::RecordFunction;
 
 // A COLORREF is 0x00BBGGRR; a non-zero high byte would ask for a palette entry, which no picture carries.
 std::optional<QRgb> rgbFromColorRef(std::uint32_t colorRef)
@@ -25,45 +22,45 @@ std::optional<QRgb> rgbFromColorRef(std::uint32_t colorRef)
 
 } // namespace
 
-MetafileRecordPlayer::MetafileRecordPlayer(std::uint16_t objectTableSize) : m_objects(objectTableSize) {}
+DisplayListBuilder::DisplayListBuilder(std::uint16_t objectTableSize) : m_objects(objectTableSize) {}
 
-bool MetafileRecordPlayer::play(std::uint16_t function, LittleEndianReader &parameters)
+bool DisplayListBuilder::addRecord(std::uint16_t function, LittleEndianReader &parameters)
 {
-    using Handler = bool (MetafileRecordPlayer::*)(LittleEndianReader &);
+    using Handler = bool (DisplayListBuilder::*)(LittleEndianReader &);
     struct RecordKind
     {
-        std::uint16_t function;
+        RecordFunction function;
         Handler handler;
     };
     static constexpr std::array<RecordKind, 10> kinds{{
-        {0x0103, &MetafileRecordPlayer::setMapMode},
-        {0x020B, &MetafileRecordPlayer::setWindowOrigin},
-        {0x020C, &MetafileRecordPlayer::setWindowExtent},
-        {0x0106, &MetafileRecordPlayer::setPolyFillMode},
-        {0x02FC, &MetafileRecordPlayer::createBrush},
-        {0x02FA, &MetafileRecordPlayer::createPen},
-        {0x012D, &MetafileRecordPlayer::selectObject},
-        {0x01F0, &MetafileRecordPlayer::deleteObject},
-        {0x0324, &MetafileRecordPlayer::polygon},
-        {0x0538, &MetafileRecordPlayer::polyPolygon},
+        {RecordFunction::SetMapMode, &DisplayListBuilder::setMapMode},
+        {RecordFunction::SetWindowOrg, &DisplayListBuilder::setWindowOrigin},
+        {RecordFunction::SetWindowExt, &DisplayListBuilder::setWindowExtent},
+        {RecordFunction::SetPolyFillMode, &DisplayListBuilder::setPolyFillMode},
+        {RecordFunction::CreateBrushIndirect, &DisplayListBuilder::createBrush},
+        {RecordFunction::CreatePenIndirect, &DisplayListBuilder::createPen},
+        {RecordFunction::SelectObject, &DisplayListBuilder::selectObject},
+        {RecordFunction::DeleteObject, &DisplayListBuilder::deleteObject},
+        {RecordFunction::Polygon, &DisplayListBuilder::polygon},
+        {RecordFunction::PolyPolygon, &DisplayListBuilder::polyPolygon},
     }};
     for (const RecordKind &kind : kinds) {
-        if (kind.function == function)
+        if (static_cast<std::uint16_t>(kind.function) == function)
             return (this->*kind.handler)(parameters);
     }
     return false;
 }
 
-bool MetafileRecordPlayer::setMapMode(LittleEndianReader &parameters)
+bool DisplayListBuilder::setMapMode(LittleEndianReader &parameters)
 {
     const auto mode = parameters.u16();
-    if (mode != MapModeAnisotropic)
+    if (mode != metafile::MapModeAnisotropic)
         return false;
     m_anisotropic = true;
     return true;
 }
 
-bool MetafileRecordPlayer::setWindowOrigin(LittleEndianReader &parameters)
+bool DisplayListBuilder::setWindowOrigin(LittleEndianReader &parameters)
 {
     const auto y = parameters.i16();
     const auto x = parameters.i16();
@@ -73,7 +70,7 @@ bool MetafileRecordPlayer::setWindowOrigin(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::setWindowExtent(LittleEndianReader &parameters)
+bool DisplayListBuilder::setWindowExtent(LittleEndianReader &parameters)
 {
     const auto height = parameters.i16();
     const auto width = parameters.i16();
@@ -84,24 +81,24 @@ bool MetafileRecordPlayer::setWindowExtent(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::setPolyFillMode(LittleEndianReader &parameters)
+bool DisplayListBuilder::setPolyFillMode(LittleEndianReader &parameters)
 {
     const auto mode = parameters.u16();
-    if (mode == PolyFillAlternate)
+    if (mode == metafile::PolyFillAlternate)
         m_fillRule = Qt::OddEvenFill;
-    else if (mode == PolyFillWinding)
+    else if (mode == metafile::PolyFillWinding)
         m_fillRule = Qt::WindingFill;
     else
         return false;
     return true;
 }
 
-bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
+bool DisplayListBuilder::createBrush(LittleEndianReader &parameters)
 {
     const auto style = parameters.u16();
     const auto colorRef = parameters.u32();
-    const auto hatch = parameters.u16();
-    if (!style || !colorRef || !hatch || *style != BrushStyleSolid)
+    const bool hatch = parameters.skip(2);   // no meaning for a solid brush
+    if (!style || !colorRef || !hatch || *style != metafile::BrushStyleSolid)
         return false;
     const auto colour = rgbFromColorRef(*colorRef);
     if (!colour)
@@ -109,21 +106,20 @@ bool MetafileRecordPlayer::createBrush(LittleEndianReader &parameters)
     return storeObject({GdiObject::Kind::Brush, false, *colour});
 }
 
-bool MetafileRecordPlayer::createPen(LittleEndianReader &parameters)
+bool DisplayListBuilder::createPen(LittleEndianReader &parameters)
 {
     const auto style = parameters.u16();
-    const auto widthX = parameters.i16();
-    const auto widthY = parameters.i16();
+    const bool width = parameters.skip(4);   // shapes are never outlined
     const auto colorRef = parameters.u32();
-    if (!style || !widthX || !widthY || !colorRef)
+    if (!style || !width || !colorRef)
         return false;
     const auto colour = rgbFromColorRef(*colorRef);
     if (!colour)
         return false;
-    return storeObject({GdiObject::Kind::Pen, (*style & PenStyleMask) == PenStyleNull, *colour});
+    return storeObject({GdiObject::Kind::Pen, (*style & metafile::PenStyleMask) == metafile::PenStyleNull, *colour});
 }
 
-bool MetafileRecordPlayer::storeObject(const GdiObject &object)
+bool DisplayListBuilder::storeObject(const GdiObject &object)
 {
     for (auto &slot : m_objects) {
         if (!slot) {
@@ -134,7 +130,7 @@ bool MetafileRecordPlayer::storeObject(const GdiObject &object)
     return false;
 }
 
-bool MetafileRecordPlayer::selectObject(LittleEndianReader &parameters)
+bool DisplayListBuilder::selectObject(LittleEndianReader &parameters)
 {
     const auto slot = parameters.u16();
     if (!slot || *slot >= m_objects.size() || !m_objects[*slot])
@@ -144,7 +140,7 @@ bool MetafileRecordPlayer::selectObject(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
+bool DisplayListBuilder::deleteObject(LittleEndianReader &parameters)
 {
     const auto slot = parameters.u16();
     if (!slot || *slot >= m_objects.size() || !m_objects[*slot])
@@ -154,8 +150,11 @@ bool MetafileRecordPlayer::deleteObject(LittleEndianReader &parameters)
     return true;
 }
 
-bool MetafileRecordPlayer::readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const
+bool DisplayListBuilder::readContour(LittleEndianReader &parameters, int count, FilledShape &shape) const
 {
+    Q_ASSERT(count > 0);
+    // The window extent was refused when zero, so the division below is always finite.
+    Q_ASSERT(m_windowExtent.width() != 0 && m_windowExtent.height() != 0);
     if (parameters.remaining() < qsizetype{count} * 4)
         return false;
     for (int i = 0; i < count; ++i) {
@@ -168,7 +167,7 @@ bool MetafileRecordPlayer::readContour(LittleEndianReader &parameters, int count
     return true;
 }
 
-bool MetafileRecordPlayer::addShape(FilledShape &&shape)
+bool DisplayListBuilder::addShape(FilledShape &&shape)
 {
     // Shapes must be filled areas without outlines, drawn in the anisotropic mapping.
     if (!m_anisotropic || !m_brush || !m_pen || !m_pen->invisible)
@@ -184,7 +183,7 @@ bool MetafileRecordPlayer::addShape(FilledShape &&shape)
     return true;
 }
 
-bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
+bool DisplayListBuilder::polygon(LittleEndianReader &parameters)
 {
     const auto count = parameters.i16();
     if (!count || *count <= 0)
@@ -196,7 +195,7 @@ bool MetafileRecordPlayer::polygon(LittleEndianReader &parameters)
     return addShape(std::move(shape));
 }
 
-bool MetafileRecordPlayer::polyPolygon(LittleEndianReader &parameters)
+bool DisplayListBuilder::polyPolygon(LittleEndianReader &parameters)
 {
     const auto polygonCount = parameters.u16();
     if (!polygonCount || *polygonCount == 0 || parameters.remaining() < qsizetype{*polygonCount} * 2)

@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <functional>
-#include <numeric>
 
 using namespace pictavo;
 
@@ -94,12 +93,11 @@ std::vector<std::size_t> indicesOf(std::initializer_list<int> numbers)
     return indices;
 }
 
+// The tray indices of ImageFIRST to ImageLAST.
 std::vector<std::size_t> range(int first, int last)
 {
-    std::vector<int> numbers(std::size_t(last - first + 1));
-    std::iota(numbers.begin(), numbers.end(), first);
     std::vector<std::size_t> indices;
-    for (const int number : numbers)
+    for (int number = first; number <= last; ++number)
         indices.push_back(indexOf(number));
     return indices;
 }

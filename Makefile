@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the Pictavo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands of the README, plus the few helpers built on them. The real build lives in CMake.
 
 JOBS ?= $(shell nproc)
@@ -9,7 +11,9 @@ PREFIX ?= /usr/local
 run: deps build
 	./build/default/app/pictavo
 
+# Every file's licence is stated (REUSE), then both builds' tests run.
 test: deps build build-sanitize
+	reuse lint
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 

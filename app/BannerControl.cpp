@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner takes its picture's natural size and repaints whenever the picture changes.
 #include "BannerControl.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's banner: an image control with a window, sized to its picture, clickable, with a hand cursor.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Greedy line filling, one word at a time; a single word wider than the width keeps a line of its own.
 #include "ButtonCaption.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word wrap for push-button captions, which Qt's buttons do not do by themselves.
 #pragma once
 

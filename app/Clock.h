@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The time of day, for names made from it; tests put a clock of their own in its place.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One option per setting of the table, plus --settings, --help and --version; usage mistakes end with status 2.
 #include "CommandLine.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, read before the application object exists, so that --help, --version and mistakes are
 // answered without a display.
 #pragma once

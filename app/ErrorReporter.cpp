@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error box is modal, so the child must close it before playing on.
 #include "ErrorReporter.h"
 

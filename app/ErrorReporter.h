@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows an error to the user in a box titled "Pictavo"; tests put a recording reporter in its place.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A typed path counts when Enter is pressed or the field is left; the settings decide whether it is accepted.
 #include "FolderField.h"
 

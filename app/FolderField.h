@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' window's editor for a folder: the path, typed or picked in the desktop's folder dialog, and a
 // way back to the default folder.
 #pragma once

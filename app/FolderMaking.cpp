@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The usual obstacle is a file where a folder should be; naming that file tells a grown-up what to move.
 #include "FolderMaking.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes a folder, with the folders above it, for a file the toy is about to write.
 #pragma once
 

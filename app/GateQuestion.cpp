@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Factors are written as words, so that a child who can read digits but not yet words cannot answer.
 #include "GateQuestion.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' question: a multiplication in words whose answer has two digits, drawn at random each time.
 #pragma once
 

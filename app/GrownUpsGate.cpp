@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box is a window of its own, so that it has the keyboard while it is up and its question is the title a
 // screen reader announces; it watches every press in the program to close when the child plays on elsewhere.
 #include "GrownUpsGate.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' gate: a small box over the main window that asks a multiplication before something a child
 // should not do alone (opening the web site, the settings). Only the right answer lets the action through, once.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts and palettes for the grown-ups' windows.
 #include "GrownUpsLook.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look the gate, the grown-ups' window and the help page share with the toy: Tahoma, blue captions, white.
 #pragma once
 

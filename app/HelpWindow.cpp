@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page is HTML kept in the resources; the settings' part is made from the table, so it lists every setting.
 #include "HelpWindow.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help page that F1 opens: what the toy is, how to play, its keys and settings, read from the resources.
 #pragma once
 

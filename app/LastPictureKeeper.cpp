@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write trails the steps: the first step of a burst starts a one-second timer and the file gets whatever the
 // picture is when it runs out, so the last step always reaches the disk and no step waits longer than a second.
 #include "LastPictureKeeper.h"

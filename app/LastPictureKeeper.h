@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the last picture for the next run: written down within a second after each step and when the toy closes,
 // read back at the next start. Only pictures with a sticker off its start place are kept, so a clean up or an
 // untouched scene never replaces a face.

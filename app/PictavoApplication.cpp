@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error handling at the event loop's edge, and the application's identity.
 #include "PictavoApplication.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: an error escaping any event handler is shown to the user and the toy goes on.
 #pragma once
 

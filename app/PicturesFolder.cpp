@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop decides where an account's pictures go; the toy keeps its own in a folder of their own there.
 #include "PicturesFolder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands ask the child nothing: saving picks its own name and folder, copying has nothing to choose, and only
 // printing shows a dialog, because paper and printers are a grown-up's affair.
 #include "PortraitCommands.h"

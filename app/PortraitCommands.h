@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+S, Ctrl+C and Ctrl+P of the main window: the portrait of what the child sees saved as a PNG file without a
 // question, put on the clipboard, or printed through the system's print dialog.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flash is white laid over the scene and fading out, like a camera's; the scene under it never changes.
 #include "PortraitFlash.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short white flash over the portrait's part of the window: it says "saved" to a child who cannot read.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The painter of a printer starts at the top-left corner of the printable area, in the printer's device pixels.
 #include "PortraitPrinting.h"
 

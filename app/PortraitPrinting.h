@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the portrait on one page, centred and as large as the page's printable area allows.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A name is taken by creating its file empty, which only succeeds for a name nobody has, and the PNG then
 // replaces that empty file in one step: a file that appears meanwhile, even one saved by another toy in the same
 // second, is never written over, and the folder never holds half a picture.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves portraits as PNG files in a folder, each under a new name made from the time, and none while the picture
 // stays as it was last saved.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program from the command line to the end of the event loop, in the library so that the start-up
 // benchmark's probe runs exactly what the toy runs.
 #include "Program.h"

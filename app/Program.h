@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toy as a program: reads the command line, builds the application and the main window, runs the event loop.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each step keeps the states before and after it; undoing shows the one before, redoing the one after. Steps are
 // recorded after they happened, so pushing one must not show it again.
 #include "SceneHistory.h"

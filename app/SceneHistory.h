@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history of the picture: one step per finished drag, "Change cartoon" and "Clean Up", each restoring the
 // whole scene state. It outlives the scenes that "Clean Up" throws away, so it lives beside the main window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt reports no failure to start a timer; its timer id tells whether the window system gave one.
 #include "SceneTimer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's timer that builds the scene, behind an interface so a test can make arming it fail.
 #pragma once
 

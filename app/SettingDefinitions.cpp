@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of settings. A new setting is a field in Settings and one row here.
 #include "SettingDefinitions.h"
 

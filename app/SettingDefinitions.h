@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every setting of the toy in one table: its key in the files and on the command line, what a grown-up reads about
 // it, its accepted values, and the field of the settings value it fills. The files, the options, the grown-ups'
 // window and the help page are all made from this table.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of one run as a plain value, handed to the parts that need them.
 #pragma once
 

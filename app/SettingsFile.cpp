@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading checks the bytes before Qt's INI reader sees them: a settings file is small UTF-8 text, and anything
 // else is reported as a whole instead of being read as settings.
 #include "SettingsFile.h"

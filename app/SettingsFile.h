@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One settings file (INI, group [General]): read into the values it gives and the problems found in it, and one
 // value saved into it without disturbing the rest.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A setting takes its value from the first of these that gives it one: a locked system-wide file (the most
 // important first), the command line, the user's file, the other system-wide files, the built-in default.
 #include "SettingsStore.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of this run: built-in defaults, under the system-wide files, under the user's file, under the
 // command line, except where a locked system-wide file fixes a setting. Read once at start; changes made by a
 // grown-up are saved to the user's file and apply at once.

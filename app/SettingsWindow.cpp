@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built from the table of settings: a new setting shows up here without a line of its own, as radio buttons for
 // its choices, a folder field or a box for its number.
 #include "SettingsWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' window: every setting with a plain label, a one-line explanation and its choices, folder or number,
 // and what the files say about it. A choice is saved to the user's file and applies at once.
 #pragma once

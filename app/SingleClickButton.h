@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that a double click presses once: the second press of the gesture does not press it again.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same ring as the scene's, so that a child follows one look from the stickers to the buttons.
 #include "ToolbarHighlight.h"
 

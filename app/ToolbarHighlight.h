@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanning ring over the toolbar: round its three buttons while the toolbar group is highlighted, round one
 // button in the toolbar's own step. It lies above the buttons and lets every press through to them.
 #pragma once

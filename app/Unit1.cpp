@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout, its commands and the life of the scene.
 #include "Unit1.h"
 

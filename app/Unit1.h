@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the main window: the toolbar with its commands and banner, the background store, and the timer that
 // builds the scene.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions are those of the client area, which is what Qt places exactly whatever the window manager's gravity.
 #include "WindowCentring.h"
 

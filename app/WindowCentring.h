@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the main window goes when it is first shown: centred on the whole desktop with its frame, placed before it
 // is mapped when the window manager tells the frame in time, otherwise moved once as soon as the frame is known.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The extended window manager hints' frame-extents request: a client message to the root window, answered by the
 // window manager setting _NET_FRAME_EXTENTS on our still unmapped window.
 #include "X11FrameExtents.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks an X11 window manager, before a window is mapped, how wide a frame it will put around it.
 #pragma once
 

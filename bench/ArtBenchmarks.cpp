@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background and the largest sticker drawn three ways: by our player from the compiled pictures, by
 // QSvgRenderer from their SVG sources, and as a blit from a raster cached beforehand.
 #include "ArtSources.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the catalogue the artwork compiler builds from: key in the first column, '+'-joined sources in the fourth.
 #include "ArtSources.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG sources a catalogue picture was compiled from, for drawing the same art with Qt's SVG renderer.
 #pragma once
 

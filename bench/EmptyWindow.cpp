@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: an empty Qt window of the toy's client size, built as the toy builds its own.
 #include <QApplication>
 #include <QWidget>

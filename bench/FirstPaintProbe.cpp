@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a program, reports the time from the start of main to the first paint of its watched window and
 // the program's peak memory, then ends the program: the start-up benchmark runs it and reads the line.
 #include <QCoreApplication>

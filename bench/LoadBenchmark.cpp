@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and preparing every picture the program carries, from the embedded records.
 #include "PictureStore.h"
 #include "StoredPictureRecord.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's two paint paths: a full repaint, and the repaint after one move event of a dragged sticker.
 #include "ShownScene.h"
 

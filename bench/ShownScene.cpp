@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places the scene on the screen of the asked ratio and drives it with the same events the window system sends.
 #include "ShownScene.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene shown as its own window on the offscreen screen of a given device pixel ratio, painted through Qt's
 // backing store exactly as the toy paints it.
 #pragma once

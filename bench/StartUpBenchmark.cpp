@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the real program against an empty Qt window: each repetition runs a probe program once and takes
 // the time and peak memory it reports.
 #include <benchmark/benchmark.h>

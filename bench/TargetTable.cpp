@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The targets the toy is held to, checked against the medians of the repetitions Google Benchmark ran.
 #include "TargetTable.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A benchmark reporter that prints one table: each performance target, its measured median, its limit, and
 // whether it is met.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark program: Qt on two offscreen screens (device pixel ratio 1 and 2), Google Benchmark's command
 // line, and the table of targets as its report.
 #include "TargetTable.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the Pictavo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one way a test is registered with CTest.
 #
 # pictavo_add_test(NAME

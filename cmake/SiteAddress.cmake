@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the Pictavo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The site address ends up in a URL that is handed to the desktop, so it must be a plain host name and nothing else.
 function(pictavo_check_site_address address)
     string(LENGTH "${address}" length)

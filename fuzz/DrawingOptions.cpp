@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tail's bytes turned into a canvas and a painter's state.
 #include "DrawingOptions.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the fuzzer draws an accepted picture, chosen by the last bytes of each input.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a kept picture's file; whatever is accepted must write back to a file that reads
 // as the same picture.
 #include "SceneStateFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a stored picture record, read and, when accepted, drawn in the way the input's
 // last bytes choose (see DrawingOptions.h), so that every path of the readers, the filler and Qt's fallback is
 // reachable.

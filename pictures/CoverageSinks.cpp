@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one sink routine that is not inlined: it is chosen once for the processor it runs on.
 #include "CoverageSinks.h"
 

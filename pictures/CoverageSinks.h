@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel half of the filler: small sinks that take a row's coverage from the sweep and write it, stacked as
 // template parameters so that nothing per pixel goes through a virtual call. They are passed by value, so that
 // the compiler may keep them in registers, and hold nothing that outlives a row.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Area coverage by accumulation. Each edge leaves, in the cells of the pixel rows it crosses, its height signed by
 // its direction ("cover", felt by every pixel right of the cell) and the part of that height lying right of the
 // edge within the cell's own pixel ("area"). Walking a row from the left and adding up the covers gives, at every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coverage half of the filler: a strip of rows of cells that a shape's edges are added into, swept row by row
 // into runs and single pixels of coverage for a sink that writes them.
 #pragma once

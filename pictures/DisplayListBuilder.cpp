@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record subset of the toy's vector pictures, one small function per record kind.
 #include "DisplayListBuilder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the records of a metafile into a display list, keeping the object table and drawing state as GDI would.
 #pragma once
 

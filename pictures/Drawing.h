@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vector picture prepared for drawing: its filled shapes in paint order, read once and never changed.
 #pragma once
 

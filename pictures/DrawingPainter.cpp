@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a display list with antialiased edges at the painter's own resolution.
 #include "DrawingPainter.h"
 

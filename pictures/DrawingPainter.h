@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a prepared vector drawing into pixels: our own filler where it can write to them, Qt's painter elsewhere.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image-control rules shared by every control that shows a picture.
 #include "ImageControl.h"
 

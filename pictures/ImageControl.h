@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture side of an image control: auto-size, centring and painting, with no window of its own.
 // The scene's windowless controls and the toolbar's banner both build on it.
 #pragma once

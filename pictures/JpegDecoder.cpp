@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every call into libjpeg happens inside a JpegDecompressor step that set its jump target first, so a library
 // error lands back in that step, which reports the message code; the C++ side then throws with the
 // decompressor already on its way to jpeg_destroy_decompress.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libjpeg behind two calls: read a JPEG's headers, decode it at full size. Both raise "JPEG error #N".
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libjpeg error exits jump out instead of calling exit(); its messages are never printed.
 #include "JpegErrorManager.h"
 

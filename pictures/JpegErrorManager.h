@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libjpeg's error handling turned into a jump back to the caller, so the library never prints or exits.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, sizing, decoding, drawing and sharing of JPEG pictures.
 #include "JpegPicture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture read from JPEG data: opaque, sized from its headers at load, decoded once on its first draw.
 #pragma once
 

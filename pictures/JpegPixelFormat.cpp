@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide default pixel format of JPEG pictures.
 #include "JpegPixelFormat.h"
 

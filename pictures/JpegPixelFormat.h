@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour depth JPEG pictures are decoded to, settled once for the whole program from the display's depth.
 #pragma once
 

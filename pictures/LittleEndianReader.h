@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bounds-checked little-endian reading of untrusted bytes; every read reports whether the bytes were there.
 #pragma once
 

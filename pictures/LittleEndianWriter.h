@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian writing, byte by byte, for the tools that make the stored formats.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test seam: how many objects of a kind are alive, so that tests can see a destroyed scene give back everything it
 // took. A class counts its objects by deriving privately from LiveInstances<itself>.
 #pragma once

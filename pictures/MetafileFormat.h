@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the placeable metafile format and of its stored record, for everything that reads, writes or
 // recognises them.
 #pragma once

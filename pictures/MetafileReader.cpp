@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Validation of the placeable header and the metafile header, and the walk over the records.
 #include "MetafileReader.h"
 

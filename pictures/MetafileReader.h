@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a placeable metafile from untrusted bytes, validates all of it and prepares its display list.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Size rules of vector pictures, in the integer arithmetic the stored sizes were made with.
 #include "NaturalSize.h"
 

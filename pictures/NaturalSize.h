@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a vector picture's stored Box and Inch become a physical size and a size in screen pixels.
 #pragma once
 

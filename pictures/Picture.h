@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawable picture every image control shows: a vector picture or the JPEG banner.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error the picture layer raises: it carries the exact text the user sees in the error box.
 #pragma once
 

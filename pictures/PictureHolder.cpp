@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and assigning pictures; both end by notifying the owning control.
 #include "PictureHolder.h"
 

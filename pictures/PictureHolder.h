@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds the picture of one image control and tells the control whenever that picture changes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded records are Qt resources under :/records/, one file per catalogue key.
 #include "PictureStore.h"
 

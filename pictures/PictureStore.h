@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds the stored picture record of each control, by catalogue key ("Form2.Image12").
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filler's layers: the work area of each shape, its strips of coverage, and the sinks that write the
 // coverage into the pixels within the clip.
 #include "ScanlineFiller.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills a picture's shapes straight into 32-bit pixels, with each edge pixel covered in proportion to its area.
 #pragma once
 

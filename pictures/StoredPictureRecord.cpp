@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture kinds are looked up by their exact, case-sensitive tag in one table.
 #include "StoredPictureRecord.h"
 

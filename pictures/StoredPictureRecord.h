@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored form of every picture: tag length, tag naming the picture kind, then that kind's own bytes.
 #pragma once
 

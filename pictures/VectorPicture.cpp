@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, sizing, drawing and sharing of vector pictures.
 #include "VectorPicture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture made of filled shapes read from a placeable metafile; always transparent around its shapes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawn like the stickers: flat blue with a shadow tone below and a highlight above, inside one warm near-black
 // outline, designed on a 48 x 40 grid and scaled to the bounds.
 #include "BackArrow.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "back" item of switch scanning: a fat arrow pointing left, in the stickers' picture-book style, in the free
 // corner between the arms' tray and the noses' strip at the bottom edge of the scene.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backgrounds' pictures are the main window's hidden holders Image1 to Image4.
 #include "Backgrounds.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four backgrounds a figure stands on, by number (1 to 4) and by the catalogue key of their picture.
 #pragma once
 

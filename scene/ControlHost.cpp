@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse routing for windowless controls: capture first, else the topmost control under the pointer.
 #include "ControlHost.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Does for windowless controls what the window system does for windows: stacking, hit testing, mouse capture,
 // pointer enter and leave, clicks and repaint requests. Plain C++ on Qt's geometry types, so its rules can be
 // driven by synthetic events in tests.

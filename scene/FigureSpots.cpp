@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the spots file beside the catalogue and insists on every spot of every figure, so no caller meets a gap.
 #include "FigureSpots.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The named places on each of the four figures where the parts of a face belong, in scene coordinates.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Four one-pixel frames from the outside in: black, the colour band twice, black. The carried look cuts the band
 // into dashes, so the two looks differ in pattern as well as colour.
 #include "FocusRing.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every change of focus, ring or carried place repaints only the ring's old and new area (and the sticker's, which
 // moving it repaints by itself).
 #include "KeyboardPlay.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with the keyboard: which sticker has the focus, its ring, and carrying a sticker with the arrow keys.
 // Plain C++ on Qt's geometry types over a small view of the scene, so its rules are tested without a display.
 #pragma once

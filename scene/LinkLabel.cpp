@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label painting: the text alone, left-aligned at the top-left corner, in the current colour and style.
 #include "LinkLabel.h"
 

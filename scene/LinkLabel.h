@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A one-line text label with no window of its own, sized to its text and transparent around its letters.
 #pragma once
 

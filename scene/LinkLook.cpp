@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and hover are underlined; rest is not. Hover is violet, the others pure blue.
 #include "LinkLook.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every change of place, size or picture repaints where the control was and where it is.
 #include "PictureControl.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An image control of the scene: the background or a sticker, drawn from its picture with no window of its own.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portrait repeats what the scene's painting does inside the frame, from the state alone: the background,
 // then each sticker in stacking order, each clipped to its own rectangle.
 #include "Portrait.h"

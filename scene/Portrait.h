@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portrait: the picture a child made as it is saved, copied and printed. It is the background's frame with
 // every sticker over it, drawn afresh from the vector pictures, so it is sharp at any size.
 #pragma once

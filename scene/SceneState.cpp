@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start state comes from the sticker layout, so the two can never disagree.
 #include "SceneState.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture a child has made, as a value: the background the scene shows, the one "Change cartoon" chose last,
 // and where each sticker lies. Undo, the kept picture and the saved portrait all work on it.
 #pragma once

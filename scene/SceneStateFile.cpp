@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading checks everything before it builds the state: the header and version, one background line, every sticker
 // exactly once with two whole numbers, nothing else. Any fault rejects the whole file.
 #include "SceneStateFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kept picture's file: a small versioned text of ours, the background and one line per sticker by its control
 // name ("Image12 341 207"), so that a person can read it and a later version can still read an older one.
 #pragma once

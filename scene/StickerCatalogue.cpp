@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the role, name and anchor columns of the picture catalogue; the columns the artwork compiler uses are its
 // own.
 #include "StickerCatalogue.h"

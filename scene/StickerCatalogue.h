@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the catalogue says of each picture the scene shows beyond the picture itself: the name a parent would read
 // aloud, and for each sticker the part of a face it is, the spots on the figure it is made for and the point of it
 // that a spot places.

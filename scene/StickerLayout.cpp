@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start places lay the stickers in the margins around the figure, clear of the toolbar.
 #include "StickerLayout.h"
 

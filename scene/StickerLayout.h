@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each of the 52 stickers starts in a new scene, in stacking order from bottom to top.
 #pragma once
 

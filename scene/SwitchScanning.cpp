@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every step starts with the highlight on its first item and goes round and round: nothing a child has to choose
 // ever runs out. One-switch play counts the interval afresh whenever the highlight lands somewhere.
 #include "SwitchScanning.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with one or two switches: a highlight walks through the parts of a face and the toolbar, then through the
 // stickers of the part chosen, then through the spots of the figure where the sticker chosen belongs; choosing a
 // spot places the sticker there. Plain C++ with its clock behind an interface, so its rules are tested without a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a data file into numbered rows and checks their shape, so the readers built on it only check meaning.
 #include "TabSeparatedTable.h"
 

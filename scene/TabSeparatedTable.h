@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A data file as rows of tab-separated fields under a header line that names the columns; '#' lines are comments.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads usWinAscent and usWinDescent from the face's OS/2 table and unitsPerEm from its head table, and rounds
 // each to whole pixels as the Windows text metrics do.
 #include "TextLineMetrics.h"

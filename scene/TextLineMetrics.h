@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One line of text as the toy's stored layout measures it: the face's Windows ascent and descent.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's controls, their mouse handlers and its painting.
 #include "Unit2.h"
 

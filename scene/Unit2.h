@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm2, the scene: the white play surface with the background figure, the 52 stickers and the link label.
 #pragma once
 

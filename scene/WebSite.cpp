@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's URL handler starts the browser; its result is deliberately ignored, as the toy stays silent.
 #include "WebSite.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one way the toy opens the maker's web site: "http://" and the configured host name, in the user's browser.
 #pragma once
 

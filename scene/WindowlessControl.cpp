@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Position writes and capture requests go through the host, as they would through the window system.
 #include "WindowlessControl.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A control with no window of its own: the scene draws it and hands it the mouse events the host routes to it.
 #pragma once
 

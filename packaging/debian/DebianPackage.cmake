@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the Pictavo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` (make package) puts the install tree into pictavo_VERSION_ARCH.deb.
 pictavo_install_compressed(${CMAKE_CURRENT_LIST_DIR}/changelog.in changelog ${CMAKE_INSTALL_DATADIR}/doc/pictavo)
 # The copyright file in Debian's machine-readable form; Debian ships no text of CC-BY-SA-4.0, so the file carries

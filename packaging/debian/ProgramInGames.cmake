@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: the Pictavo authors
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack on the staged tree: Debian keeps the programs of games in /usr/games, while a plain install puts
 # the toy's program with all others in bin/.
 set(staged_program "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/usr/bin/pictavo")

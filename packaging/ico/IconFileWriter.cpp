@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries are bitmaps, not PNG: every Windows version and resource compiler reads bitmap icons, while PNG entries
 // are only customary for the 256-pixel size, which the toy does not have.
 #include "IconFileWriter.h"

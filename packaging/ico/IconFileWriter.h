@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Packs square 32-bit pictures into one Windows icon (.ico) file, the form a resource script embeds.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-ico: packs the icon's PNG renderings into the multi-size .ico that the Windows build embeds.
 #include "CommandLineTool.h"
 #include "IconFileWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scene timer that the test ticks by hand; arming it can be made to fail.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the keyboard and switch tests start it: shown and active, its first scene built and the focus
 // on "Change cartoon", with the scene timer and the scanning clock in the test's hands.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without dragging, in the main window: the scene is the tab stop after the three buttons, a click never
 // takes the focus from a button, the keys carry a sticker and every put-down is one undo step; with the setting
 // on, a click carries a sticker too.

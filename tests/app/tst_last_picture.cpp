@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping the last picture: written within a second after each step and at close, only when a sticker is off its
 // start place, read back as the step before the next run's start scene; off by default, and then nothing is
 // written. Broken files are reported and ignored.

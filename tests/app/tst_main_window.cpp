@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, the scene built on the timer's tick, the toolbar commands, and what happens when a
 // picture or the timer fails.
 #include "BannerControl.h"

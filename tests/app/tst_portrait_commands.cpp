@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+S, Ctrl+C and Ctrl+P in the main window: the picture the child sees saved into the pictures folder with a
 // flash, the same image on the clipboard, and the print dialog as the print setting allows.
 #include "ErrorReporter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the portrait, with the dialog left out: into a PDF file, one page, the portrait centred in the printable
 // area and as large as it allows, made of vector shapes only. Poppler reads the file back.
 #include "Portrait.h"

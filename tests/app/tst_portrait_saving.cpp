@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the portrait: a PNG at twice the screen's size with a name made from the time, a new number for a name
 // already taken, nothing new for an unchanged picture, and no file at all where the folder cannot be made.
 #include "FixedClock.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switch scanning in the main window: nothing of it without the setting; with it, Space and Enter drive the
 // highlight wherever the keyboard's focus is (a focused button never takes them), the rings and the back arrow
 // show on the scene and the toolbar, a placement is one undo step, the toolbar group presses its buttons, one

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' window: one row per setting of the table, the value in use checked, what the files and the
 // command line say about it, and a choice saved at once or, when it cannot be, a message and no change.
 #include "ErrorReporter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over the whole picture: one step per finished drag, "Change cartoon" and "Clean Up", in any order,
 // with Clean Up's scene rebuilt on the next tick; nothing while a button holds a sticker.
 #include "ManualTimer.h"

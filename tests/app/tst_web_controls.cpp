@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the settings make it: the three web controls open the site, ask the gate first, or do
 // nothing; F1 shows the help page and Ctrl+, the grown-ups' window behind the gate; changes apply at once.
 #include "BannerControl.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes fixture files with the exact text given, so a test controls every byte of its sources.
 #include "FixtureCompiler.h"
 

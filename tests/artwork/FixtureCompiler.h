@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles SVG text written by a test the way pictavo-art compiles a catalogue row.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the little-endian layout field by field and keeps the object table the way a reader of the format keeps it.
 #include "MetafileWalker.h"
 

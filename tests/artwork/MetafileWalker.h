@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small reader of placeable metafiles for the tests, written from the file format alone, so that
 // it checks the compiler's output instead of repeating the compiler's own idea of it. For the same reason it keeps
 // its own numbers from the published format and does not include MetafileFormat.h, which the compiler uses: a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the records through the program's own picture store and draws them with its own player.
 #include "ShippedArtwork.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The artwork as the program carries it: the catalogue in assets/ and the pictures built in from it, for tests that
 // hold the pictures against the catalogue's data.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tables the compiler reads: the picture catalogue and the colour variants, each read by column name
 // and refused, with its line, when a row is malformed.
 #include "ArtworkError.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-art as the build and the artists run it: compile, check, icon, help and error messages.
 #include <QDir>
 #include <QFile>

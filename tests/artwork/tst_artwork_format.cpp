@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The compiled file as a picture reader meets it: the two headers, the opening records, the record subset,
 // the object table, brush colours and fill modes.
 #include "FixtureCompiler.h"

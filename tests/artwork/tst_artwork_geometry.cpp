@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the shapes land: the viewBox stretched onto the window, mirroring, strokes as filled outlines, curve
 // flattening, points and contours that add nothing, and the limits of the stored coordinates.
 #include "FixtureCompiler.h"

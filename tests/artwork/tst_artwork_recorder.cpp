@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording paint engine on its own: what a painter's calls become, and what it refuses.
 #include "RecordingDevice.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a catalogue row asks of the compiler beyond one plain source: several sources in one frame, a
 // recolouring variant, and the same bytes every time for the same row.
 #include "FixtureCompiler.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which SVG sources compile, and to what: every element of the source vocabulary lands where a browser would
 // draw it; anything a stored picture cannot hold is refused with a message naming it.
 #include "FixtureCompiler.h"

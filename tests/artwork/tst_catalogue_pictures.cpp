@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures built into the program agree with the catalogue: each loads with its natural size and Box, uses
 // only the stored format's record subset, and the pictures that should match each other do.
 #include "MetafileWalker.h"

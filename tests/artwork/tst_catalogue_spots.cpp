@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spots of each figure lie where a child would put the parts of a face, checked against the figure as the
 // scene shows it: on the fruit, arms and ears at its sides, the parts in the order of a face, and the stickers
 // they place on the fruit or reaching out from it.

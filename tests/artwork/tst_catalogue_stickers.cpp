@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every sticker's name and anchor agree with its drawing: each has a name of its own, a left part has its right
 // partner, and each anchor lies on the part of the drawing that its kind of sticker is placed by.
 #include "Backgrounds.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixtures talk to cjpeg and djpeg through pipes, so every input is made fresh from the pattern.
 #include "JpegFixtures.h"
 

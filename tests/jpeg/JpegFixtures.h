@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG test inputs made at run time with the reference tools (cjpeg, djpeg) and a little byte surgery.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The banner built into the program: a 362 x 68 opaque JPEG picture in the form the toolbar relies on.
 #include "ImageControl.h"
 #include "JpegFixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-banner as the build uses it: any host name gives a 362 x 68 banner in the embedded form, lettered as
 // the toolbar shows it.
 #include "JpegFixtures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every broken JPEG record ends in exactly one of: no error, one "JPEG error #N" at load, or one at the first draw.
 #include "JpegFixtures.h"
 #include "JpegPicture.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our decode of a JPEG is the reference decoder's floating-point decode, sample for sample, at both depths.
 #include "JpegFixtures.h"
 #include "JpegPicture.h"

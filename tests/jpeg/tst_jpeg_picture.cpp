@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG picture knows its size from the headers, decodes on its first draw only, shares that work with the
 // pictures assigned from it, and paints every pixel of its rectangle.
 #include "ImageControl.h"

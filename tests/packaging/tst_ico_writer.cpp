@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon file packer: every picture comes back from Qt's own .ico reader as it went in, the mask marks exactly the
 // transparent pixels, and pictures an icon file cannot hold are refused.
 #include "IconFileWriter.h"

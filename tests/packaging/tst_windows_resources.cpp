@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a Windows build embeds, checked where it is made: the icon file holds the eight renderings unchanged,
 // the manifest asks for themed controls without elevation, and the resource script names both files.
 #include <QFile>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-control rules: auto-size, centring with truncation, what shows beneath, clipping and repaint requests.
 #include "ImageControl.h"
 #include "MetafileBuilder.h"

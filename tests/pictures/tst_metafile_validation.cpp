@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever the bytes, reading a metafile either prepares a drawing within the supported subset or fails with
 // "Metafile is not valid"; never a crash, an overrun or a huge allocation.
 #include "MetafileBuilder.h"

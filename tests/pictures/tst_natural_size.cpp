@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A vector picture's natural size follows the platform's integer rules exactly, so stored layouts line up.
 #include "NaturalSize.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assigning a picture shares its drawing data: nothing is copied, and either holder can go without harming the
 // other.
 #include "MetafileBuilder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program reads its pictures by key from the embedded store, which tests can swap for fixtures.
 #include "MetafileBuilder.h"
 #include "PictureStore.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filler behind the vector pictures: each edge pixel covered in proportion to its area, holes by fill rule,
 // colours laid over what is there, nothing written outside the clip, and every shape as Qt's own antialiased
 // filler would draw it, give or take rounding at the edges.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stored record's tag picks the picture kind exactly; the length field means different things per kind.
 #include "MetafileBuilder.h"
 #include "PictureError.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a vector picture: its window fills the destination, each axis on its own, colours come out as stored,
 // fill rules decide holes, every pixel without a shape keeps what lay beneath, and the painter's state (transform,
 // resolution, clips, opacity) is honoured the same whether the picture's own filler or Qt's draws it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No browser ever starts: xdg-open and BROWSER both name a script that only writes down what it was given. The
 // program's configuration and data folders are the test's own.
 #include "ToyProcess.h"

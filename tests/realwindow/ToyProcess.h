@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program started as a person starts it, in an account of its own with a recording stand-in for the
 // desktop's URL opener first on PATH, and the X tools that drive and look at its window.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' parts in the real program: the question in front of the web site, the web controls switched off,
 // the settings window behind the question, and the option that opens it at start.
 #include "ToyProcess.h"
@@ -127,10 +129,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 15000);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("[General]\nweb=gate\n"));
-        // The window closes with Esc; the toolbar it may have covered shows again, "More games" enabled at once.
+        // The settings window may lie over the toolbar: Esc closes it, so that the caption shows.
         xdotool({"key", "Escape"});
-        QTRY_COMPARE_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--name", "^Settings for grown-ups$"}), QByteArray(),
-                                  15000);
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"search", "--onlyvisible", "--name", "^Settings for grown-ups$"}).isEmpty(),
+                                 15000);
         QTRY_VERIFY_WITH_TIMEOUT(bluePixels(toy.screenshot(), MoreGamesCaption) > 20, 15000);
         toy.click(Link);
         QVERIFY(!waitForWindow(QStringLiteral("^Grown-ups: what is ")).isEmpty());

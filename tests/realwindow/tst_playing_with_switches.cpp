@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with --scan=two, driven with Space and Enter alone as a switch interface sends them: a face of
 // two eyes, a nose, a mouth and two arms on each of the four figures, reached through the toolbar group's Clean Up
 // and Change cartoon. Each sticker shows on screen with its anchor on its spot and no longer in its tray; the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo, the kept picture, the keyboard and carrying with a click in the real program, driven with xdotool keys and
 // clicks: a face made and cleaned up comes back with Ctrl+Z, also after a restart with --keep; a nose goes onto the
 // apple with the keyboard alone; click, move, click carries a sticker.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+S, Ctrl+C and Ctrl+P in the real program, pressed with xdotool: pictures saved into the account's
 // ~/Pictures/Pictavo, the clipboard pasted by another program, and the print dialog or the grown-ups' question.
 #include "ToyProcess.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built program in a real X window, driven as a person would with xdotool and judged on screenshots.
 // Runs under its own X server (xvfb-run), 1920 x 1280 and no window manager.
 #include "ToyProcess.h"

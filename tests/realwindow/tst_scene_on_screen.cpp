@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the X server shows after a drag equals what a freshly opened window shows with the sticker in the same
 // place: every area the drag uncovered or covered was repainted. Runs in-process on the xcb platform under its own
 // X server, reading the main window's pixels back from the server.

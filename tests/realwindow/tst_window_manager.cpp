@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toy under a real window manager (openbox, started inside the same private X server): its frame centred on
 // the screen, its title, no way to maximise or resize it, minimising and restoring, a drag cut short by
 // minimising, and closing it from the frame's keys.

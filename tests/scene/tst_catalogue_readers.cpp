@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the stickers' names and anchors and of the figures' spots: what they give for a good file, and
 // the file and line they name for each malformed one instead of giving anything.
 #include "DataFileError.h"

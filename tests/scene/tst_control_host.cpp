@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control host routes mouse input to windowless controls as a window system would: capture first, else the
 // topmost control under the pointer; enter and leave only without capture; clicks only for a single left press
 // released inside.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site link: its three looks under the pointer, its clicks, and how drags and capture leave it alone.
 #include "LinkLook.h"
 #include "MouseMoves.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portrait: what the scene shows inside the background's frame, drawn from the picture's state alone, at the
 // screen's size and sharp at twice it; stickers in the trays are not in it.
 #include "PixelComparison.h"

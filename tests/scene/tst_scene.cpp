@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene as a widget: its start layout, hit testing at the start overlaps, dragging with every button and
 // every quick gesture, drags that lose the mouse, and what each move repaints.
 #include "MouseMoves.h"

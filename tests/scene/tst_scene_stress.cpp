@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of random presses, moves and releases never break the scene, and building and destroying scenes
 // gives back every control and picture.
 #include "MouseMoves.h"

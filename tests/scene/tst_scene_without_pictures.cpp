@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program linked without its pictures must not show an empty scene as if nothing were wrong: building the
 // scene fails with a message that says why.
 #include "PictureError.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switch scanning over the real catalogue and spots, no display needed, on a clock the test runs out by hand:
 // the order in which two switches walk the groups, stickers and spots, where each "back" item leads, the toolbar
 // group, placing a sticker on a spot of whichever figure is shown, and one switch with the highlight moving on

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Little-endian assembly of metafile records for the tests.
 #include "MetafileBuilder.h"
 

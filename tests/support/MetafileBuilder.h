@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Assembles placeable metafiles and stored records byte by byte, straight from the file format, so the reader is
 // tested against the format itself rather than against any writer of ours. Its numbers (key, header sizes, record
 // functions, the length rule) are written out here on purpose instead of taken from MetafileFormat.h: a wrong

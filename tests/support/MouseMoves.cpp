@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain move event, with no button, as the window system sends when the pointer passes over a window.
 #include "MouseMoves.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sends a mouse move straight to a widget: QTest moves the system cursor when no button is held, which an
 // offscreen test window may never feel.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Striped backgrounds and channel-by-channel comparison of images.
 #include "PixelComparison.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorded with Qt 6.4's xcb platform under Xvfb and no window manager, from a widget that logs every mouse event,
 // driven by xdotool: "click B"; "click --repeat 2 --delay 80 B"; and "click B", "mousedown B", two "mousemove"s,
 // "mouseup B". Left, middle and right gave the same sequences. The second press of a double click arrives as a

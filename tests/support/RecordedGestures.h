@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse gestures exactly as Qt delivers them to a widget, recorded from a real X server, replayed as QMouseEvents.
 #pragma once
 

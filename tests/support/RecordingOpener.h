@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stands in for the desktop's URL handler and records what the toy asks it to open, so no browser starts.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-render as its users meet it: PNG output with real transparency, sheets, scenes, and clear failures.
 #include "MetafileBuilder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints the sources, recolours them for a variant, places them in the window and writes the records.
 #include "ArtworkCompiler.h"
 

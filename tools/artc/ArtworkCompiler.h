@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compiles a catalogue row's SVG sources into the bytes of its placeable metafile.
 #pragma once
 

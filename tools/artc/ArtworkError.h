@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error the artwork compiler raises: a file and what is wrong with it.
 #pragma once
 

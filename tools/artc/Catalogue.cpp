@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the catalogue by column name and rejects rows the compiler could not act on, naming the line.
 #include "Catalogue.h"
 

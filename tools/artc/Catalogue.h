@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture catalogue: one row per picture, saying how its stored picture is made.
 #pragma once
 

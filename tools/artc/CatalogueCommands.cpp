@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-art compile and check: the catalogue's vector pictures, compiled to files or compared with them.
 #include "Commands.h"
 

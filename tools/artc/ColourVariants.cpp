@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the variants table; colours must be written exactly as in the SVG sources, #RRGGBB.
 #include "ColourVariants.h"
 

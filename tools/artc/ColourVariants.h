@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The variants table: named recolourings that give one drawing other colours (one nose in three colours).
 #pragma once
 

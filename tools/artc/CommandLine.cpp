@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line handling shared by the commands: help, parse errors and required options.
 #include "Commands.h"
 

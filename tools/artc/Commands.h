@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of pictavo-art. Each takes the command line from the command's name on and returns the exit
 // status; it throws ArtworkError for a file at fault and UsageError for a command line it cannot follow.
 #pragma once

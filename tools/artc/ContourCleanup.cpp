@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact integer tests on window units, so cleaning never moves a point and always gives the same result.
 #include "ContourCleanup.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drops the points of a contour that add nothing to the area it encloses.
 #pragma once
 

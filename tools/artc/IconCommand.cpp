@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-art icon: the application icon's SVG source rendered at one size.
 #include "Commands.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon is drawn by Qt SVG straight to pixels, antialiased; it never goes through the metafile subset.
 #include "IconRenderer.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application icon's SVG source to a square bitmap of one of its sizes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The metafile records a stored picture may contain: a function number and its 16-bit parameter words.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the object table and the fill mode as a reader will see them, and lays out the bytes little-endian.
 #include "MetafileWriter.h"
 

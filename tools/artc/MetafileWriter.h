@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a placeable metafile that consists of solid-filled shapes and nothing else.
 #pragma once
 

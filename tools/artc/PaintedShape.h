@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One filled area as an SVG source paints it, before it is placed in a picture's window.
 #pragma once
 

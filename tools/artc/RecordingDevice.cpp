@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Describes the recording device to the painter as a plain 96-dpi surface, so nothing gets rescaled.
 #include "RecordingDevice.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint device without pixels: whatever is painted on it goes to a ShapeRecorder.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flattening and stroking at a tolerance set in pixels, whatever the coordinates the source was drawn in.
 #include "ShapeGeometry.h"
 

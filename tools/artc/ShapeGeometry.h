@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns painted curves and pens into the straight-edged filled contours a stored picture holds.
 #pragma once
 

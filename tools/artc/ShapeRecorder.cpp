@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records painted primitives as flat-coloured filled contours, refusing what a stored picture cannot show.
 #include "ShapeRecorder.h"
 

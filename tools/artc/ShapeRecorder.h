@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint engine that keeps what a painter paints as filled shapes instead of pixels.
 #pragma once
 

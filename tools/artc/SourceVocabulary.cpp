@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whitelist of SVG elements and a blacklist of the properties Qt SVG ignores without a word.
 #include "SourceVocabulary.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks that an SVG source keeps to what the compiler can store, before Qt SVG reads it: Qt SVG would
 // silently skip clipping, masks, filters and markers, and draw a colour it cannot parse as black.
 #pragma once

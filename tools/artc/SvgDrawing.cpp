@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lets Qt SVG paint each source onto the recording device, after checking the source's vocabulary.
 #include "SvgDrawing.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Routes Qt SVG's log category to the active collector.
 #include "SvgWarningCollector.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catches the warnings Qt SVG prints while it reads and paints a file, so that a source it only half
 // understood (bad path data, a missing reference) is refused instead of compiled without its broken parts.
 #pragma once

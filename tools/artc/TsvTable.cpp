@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Splits a tab-separated table into rows and checks its shape, so the tables built on it only check meaning.
 #include "TsvTable.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A tab-separated table with '#' comment lines and a header line that names its columns.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's scale is fixed by the Box, not by the drawing, so that every picture uses the same precision.
 #include "WindowMapping.h"
 

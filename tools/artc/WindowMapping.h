@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a drawing's pixels land in a stored picture's window.
 #pragma once
 

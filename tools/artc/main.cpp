@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-art: compiles the toy's SVG artwork to placeable metafiles and renders the application icon.
 #include "ArtworkError.h"
 #include "CommandLineTool.h"

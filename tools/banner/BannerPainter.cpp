@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Letters are turned into outlines, so each can carry a thick cartoon rim and its own colour, and the layout
 // works on the ink actually drawn rather than on font metrics.
 #include "BannerPainter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the toolbar banner: the toy's title in red over the web site's host name in big cartoon letters.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every call into libjpeg happens inside JpegCompressor::compress, which set its jump target first; the buffer
 // libjpeg grows for its output is freed with the compressor on every path.
 #include "JpegWriter.h"

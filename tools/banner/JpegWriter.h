@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encodes pixels as a baseline, single-scan, unsubsampled JFIF 1.02 JPEG with optimised Huffman tables.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-banner: draws the toolbar banner for a web site's host name and writes it as the JPEG the toy embeds.
 #include "BannerPainter.h"
 #include "CommandLineTool.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error lines on standard error, whole-file writing and the offscreen platform, shared by the tools.
 #include "CommandLineTool.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every command-line tool of the project says and does the same way: its exit statuses, its error lines,
 // writing its one output file, and drawing without a screen.
 #pragma once

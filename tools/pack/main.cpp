@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-pack: wraps a picture file into the stored picture record the program embeds, and checks that the
 // record reads back, so a broken asset fails the build instead of the program.
 #include "CommandLineTool.h"

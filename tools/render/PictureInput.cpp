@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recognises the input by its first bytes and wraps bare files into the record form the reader takes.
 #include "PictureInput.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What pictavo-render can draw: a stored record, a bare placeable metafile, a JPEG file, or a catalogue key.
 #pragma once
 

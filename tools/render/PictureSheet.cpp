@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images are made at the scale as device pixel ratio, so every picture is replayed at the output's resolution.
 #include "PictureSheet.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays pictures out as images: one picture, a scene of pictures over a base, or a labelled contact sheet.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pictavo-render: draws the toy's pictures to PNG through the program's own picture layer.
 #include "CommandLineTool.h"
 #include "PictureError.h"

@@ -36,6 +36,11 @@ QStringList valuesOf(const SettingDefinition &definition)
         values << QStringLiteral("The full path of a folder, such as <code>/home/sam/Drawings</code>.")
                << QStringLiteral("Empty (the default): <code>%1</code>").arg(definition.emptyFolder().toHtmlEscaped());
         break;
+    case SettingDefinition::Kind::Number:
+        values << QStringLiteral("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
+                      .arg(QString::number(definition.range->minimum), QString::number(definition.range->maximum),
+                           definition.range->unit, definition.valueIn(Settings()));
+        break;
     }
     return values;
 }

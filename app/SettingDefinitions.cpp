@@ -6,10 +6,12 @@
 #include "PicturesFolder.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace pictavo {
@@ -105,6 +107,38 @@ SettingDefinition switchSetting(QString key, QString label, QString explanation,
     return definition;
 }
 
+// A setting that takes a time in seconds within a range, kept to the range's decimals. Written with a decimal point
+// whatever the desktop's language: the files are shared between accounts.
+SettingDefinition secondsSetting(QString key, QString label, QString explanation,
+                                 std::chrono::milliseconds Settings::*field, SettingRange range)
+{
+    SettingDefinition definition;
+    definition.kind = SettingDefinition::Kind::Number;
+    definition.key = std::move(key);
+    definition.label = std::move(label);
+    definition.explanation = std::move(explanation);
+    definition.valueName = range.unit;
+    definition.accepted = QStringLiteral("a number of %1 from %2 to %3")
+                              .arg(range.unit, QString::number(range.minimum), QString::number(range.maximum));
+    definition.valueIn = [field](const Settings &settings) {
+        return QString::number(double((settings.*field).count()) / 1000.0);
+    };
+    definition.setIn = [field, range](Settings &settings, const QString &text) {
+        QLocale numbers = QLocale::c();
+        numbers.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool isNumber = false;
+        const double seconds = numbers.toDouble(text.trimmed(), &isNumber);
+        // Written so that not-a-number fails too.
+        if (!isNumber || !(seconds >= range.minimum && seconds <= range.maximum))
+            return false;
+        const double scale = std::pow(10.0, range.decimals);
+        settings.*field = std::chrono::milliseconds(std::llround(std::round(seconds * scale) * 1000.0 / scale));
+        return true;
+    };
+    definition.range = std::move(range);
+    return definition;
+}
+
 } // namespace
 
 std::optional<QString> SettingDefinition::normalised(const QString &text) const
@@ -152,6 +186,20 @@ const std::vector<SettingDefinition> &settingDefinitions()
                        QStringLiteral("Drag with a button held (as usual)")},
                       {{QStringLiteral("click-to-carry"), QStringLiteral("true"),
                         QStringLiteral("A click picks a sticker up and the next click puts it down, for this run.")}}),
+        choiceSetting<ScanMode>(
+            QStringLiteral("scan"), QStringLiteral("Play with switches"),
+            QStringLiteral("For a child who plays with big switches that send Space and Enter. A highlight goes "
+                           "round the kinds of sticker and the buttons, then the stickers, then the places on the "
+                           "fruit. With one switch it moves on by itself and Space chooses; with two, Space moves "
+                           "it on and Enter chooses."),
+            &Settings::scan,
+            {{QStringLiteral("off"), ScanMode::Off, QStringLiteral("No switches (as usual)")},
+             {QStringLiteral("one"), ScanMode::OneSwitch, QStringLiteral("One switch")},
+             {QStringLiteral("two"), ScanMode::TwoSwitch, QStringLiteral("Two switches")}}),
+        secondsSetting(QStringLiteral("scanInterval"), QStringLiteral("Time on each item with one switch"),
+                       QStringLiteral("How long the highlight stays on each item before it moves on by itself, "
+                                      "in seconds. A child who needs longer to press the switch needs more."),
+                       &Settings::scanInterval, {0.5, 10, 0.5, 1, QStringLiteral("seconds")}),
     };
     return table;
 }

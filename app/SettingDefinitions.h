@@ -29,18 +29,29 @@ struct SettingSwitch
     QString description;  // for --help
 };
 
+// The values a number setting takes, for the grown-ups' window and the help page.
+struct SettingRange
+{
+    double minimum;
+    double maximum;
+    double step;   // what the window's arrows add or take away
+    int decimals;  // the setting keeps no finer values than this
+    QString unit;  // "seconds"
+};
+
 struct SettingDefinition
 {
-    // One of a few named values, or the full path of a folder.
-    enum class Kind { Choice, Folder };
+    // One of a few named values, the full path of a folder, or a number within a range.
+    enum class Kind { Choice, Folder, Number };
 
     Kind kind = Kind::Choice;
     QString key;
     QString label;
     QString explanation;
     std::vector<SettingChoice> choices;  // for a choice
+    std::optional<SettingRange> range;   // for a number
     QString accepted;   // what the values may be, for messages: "open, gate or off"
-    QString valueName;  // for the option's help: "open|gate|off", "folder"
+    QString valueName;  // for the option's help: "open|gate|off", "folder", "seconds"
     // What an empty folder stands for, as a path; for a folder.
     std::function<QString()> emptyFolder;
     // Options that set a value each; without them the option is --KEY=VALUE.

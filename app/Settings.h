@@ -3,7 +3,11 @@
 // The settings of one run as a plain value, handed to the parts that need them.
 #pragma once
 
+#include "ScanMode.h"
+
 #include <QString>
+
+#include <chrono>
 
 namespace pictavo {
 
@@ -23,6 +27,10 @@ struct Settings
     bool keepLastPicture = false;
     // A click picks a sticker up and the next click puts it down, for a child who cannot drag.
     bool clickToCarry = false;
+    // Playing with one or two switches that send Space and Enter, and how long the highlight stays on an item
+    // when it moves by itself.
+    ScanMode scan = ScanMode::Off;
+    std::chrono::milliseconds scanInterval{2000};
 
     bool operator==(const Settings &) const = default;
 };

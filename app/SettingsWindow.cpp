@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Built from the table of settings: a new setting shows up here without a line of its own.
+// Built from the table of settings: a new setting shows up here without a line of its own, as radio buttons for
+// its choices, a folder field or a box for its number.
 #include "SettingsWindow.h"
 
 #include "ErrorReporter.h"
@@ -11,15 +12,22 @@
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace pictavo {
 
 namespace {
+
+constexpr int InitialWidth = 640;
 
 QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
@@ -65,10 +73,22 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
                                 font(), NoteGrey, this));
     m_fileProblems = textLabel({}, font(), ProblemRed, this);
     layout->addWidget(m_fileProblems);
+    // The settings scroll when the screen is too low for all of them; the window is as tall as they need if it
+    // can be, and never cuts a wrapped line in half.
+    auto *settings = new QWidget(this);
+    auto *rows = new QVBoxLayout(settings);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(6);
     for (const SettingDefinition &definition : settingDefinitions())
-        addRow(definition, *layout);
+        addRow(definition, *rows);
+    rows->addStretch();
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(settings);
+    layout->addWidget(scroll, 1);
     layout->addSpacing(12);
-    layout->addStretch();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setIcon({});
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -80,6 +100,10 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     if (QAbstractButton *inUse = m_rows.front().choices->checkedButton())
         inUse->setFocus();
     setMinimumWidth(520);
+    const int rowsWidth = InitialWidth - layout->contentsMargins().left() - layout->contentsMargins().right();
+    const int rowsHeight = rows->heightForWidth(rowsWidth);
+    const int screenHeight = screen() ? screen()->availableGeometry().height() * 85 / 100 : rowsHeight;
+    resize(InitialWidth, std::min(layout->sizeHint().height() - scroll->sizeHint().height() + rowsHeight, screenHeight));
 }
 
 void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout)
@@ -90,6 +114,7 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
 
     QButtonGroup *choices = nullptr;
     FolderField *folder = nullptr;
+    QDoubleSpinBox *number = nullptr;
     switch (definition.kind) {
     case SettingDefinition::Kind::Choice:
         choices = addChoices(definition, layout);
@@ -101,9 +126,12 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
             choose(definition, path);
         });
         break;
+    case SettingDefinition::Kind::Number:
+        number = addNumber(definition, layout);
+        break;
     }
 
-    Row row{&definition, choices, folder, textLabel({}, font(), NoteGrey, this),
+    Row row{&definition, choices, folder, number, textLabel({}, font(), NoteGrey, this),
             textLabel({}, font(), ProblemRed, this)};
     layout.addWidget(row.note);
     layout.addWidget(row.problems);
@@ -126,6 +154,24 @@ QButtonGroup *SettingsWindow::addChoices(const SettingDefinition &definition, QV
         choose(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
     });
     return choices;
+}
+
+QDoubleSpinBox *SettingsWindow::addNumber(const SettingDefinition &definition, QVBoxLayout &layout)
+{
+    auto *number = new QDoubleSpinBox(this);
+    number->setRange(definition.range->minimum, definition.range->maximum);
+    number->setSingleStep(definition.range->step);
+    number->setDecimals(definition.range->decimals);
+    number->setSuffix(QLatin1Char(' ') + definition.range->unit);
+    // Saved when the grown-up has finished typing or steps with the arrows, not at every key.
+    number->setKeyboardTracking(false);
+    auto *numberRow = new QHBoxLayout;
+    numberRow->addWidget(number);
+    numberRow->addStretch();
+    layout.addLayout(numberRow);
+    connect(number, &QDoubleSpinBox::valueChanged, this,
+            [this, &definition](double value) { choose(definition, QString::number(value)); });
+    return number;
 }
 
 void SettingsWindow::choose(const SettingDefinition &definition, const QString &value)
@@ -157,6 +203,11 @@ void SettingsWindow::showSettings()
         }
         if (row.folder)
             row.folder->showFolder(value, !origin.locked);
+        if (row.number) {
+            const QSignalBlocker showingOnly(row.number);
+            row.number->setValue(value.toDouble());
+            row.number->setEnabled(!origin.locked);
+        }
         const QString note = originNote(*row.definition, origin, value);
         row.note->setText(note);
         row.note->setVisible(!note.isEmpty());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The grown-ups' window: every setting with a plain label, a one-line explanation and its choices, and what the
-// files say about it. A choice is saved to the user's file and applies at once.
+// The grown-ups' window: every setting with a plain label, a one-line explanation and its choices, folder or number,
+// and what the files say about it. A choice is saved to the user's file and applies at once.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QDoubleSpinBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -33,12 +34,14 @@ private:
         const SettingDefinition *definition;
         QButtonGroup *choices;  // for a choice
         FolderField *folder;    // for a folder
+        QDoubleSpinBox *number; // for a number
         QLabel *note;
         QLabel *problems;
     };
 
     void addRow(const SettingDefinition &definition, QVBoxLayout &layout);
     QButtonGroup *addChoices(const SettingDefinition &definition, QVBoxLayout &layout);
+    QDoubleSpinBox *addNumber(const SettingDefinition &definition, QVBoxLayout &layout);
     void choose(const SettingDefinition &definition, const QString &value);
     void showSettings();
 

@@ -12,11 +12,12 @@
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
 #include "SingleClickButton.h"
+#include "ToolbarHighlight.h"
 #include "Unit2.h"
 #include "WebSite.h"
 #include "X11FrameExtents.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -69,9 +70,10 @@ void bringForward(QWidget &window)
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<SceneTimer> timer)
+TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> scanClock)
     : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); }),
-      m_keeper(LastPictureKeeper::pathForThisAccount(), std::make_unique<QtOneShotTimer>())
+      m_keeper(LastPictureKeeper::pathForThisAccount(), std::make_unique<QtOneShotTimer>()),
+      m_scanClock(std::move(scanClock))
 {
     m_keeper.onProblem = [](const QString &problem) {
         std::fprintf(stderr, "pictavo: %s\n", problem.toLocal8Bit().constData());
@@ -171,6 +173,7 @@ void TForm1::Timer1Timer()
     connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
         showState(*std::exchange(m_pendingState, std::nullopt));
+    showScanHighlight();
 }
 
 void TForm1::Button1Click()
@@ -190,6 +193,7 @@ void TForm1::ChangeCartoon()
     Form2->EcranTImage->picture().assign(BackgroundHolder(CartoonIndex).picture().graphic());
     m_shownBackground = CartoonIndex;
     Form2->setShownBackground(m_shownBackground);
+    showScanHighlight();
 }
 
 void TForm1::Button2Click()
@@ -241,6 +245,7 @@ void TForm1::showState(const SceneState &state)
         Form2->setShownBackground(m_shownBackground);
     }
     Form2->placeStickers(state.stickers);
+    showScanHighlight();
 }
 
 void TForm1::Button3Click()
@@ -322,6 +327,90 @@ void TForm1::applySettings(const Settings &settings)
     Image6->setCursor(webReachable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (Form2)
         applyWebAccess(*Form2);
+    applyScanning(settings);
+}
+
+void TForm1::applyScanning(const Settings &settings)
+{
+    if (!m_scanning) {
+        if (settings.scan == ScanMode::Off)
+            return;
+        m_toolbarHighlight = new ToolbarHighlight(ScrollBox1);
+        ScanningBoard &board = *this;
+        m_scanning = std::make_unique<SwitchScanning>(board, *m_scanClock, StickerCatalogue::builtIn(),
+                                                      FigureSpots::builtIn());
+        qApp->installEventFilter(this);
+    }
+    m_scanning->setInterval(settings.scanInterval);
+    m_scanning->setMode(settings.scan);
+}
+
+void TForm1::showScanHighlight()
+{
+    if (!m_scanning)
+        return;
+    const ScanHighlight highlight = m_scanning->highlight();
+    if (Form2)
+        Form2->showScanning(m_scanning->mode() != ScanMode::Off, highlight);
+    std::optional<QRect> buttons;
+    if (highlight.toolbar)
+        buttons = Button1->geometry().united(Button3->geometry());
+    else if (highlight.button)
+        buttons = toolbarButton(*highlight.button)->geometry();
+    m_toolbarHighlight->surround(buttons);
+}
+
+void TForm1::placeSticker(std::size_t index, QPoint topLeft)
+{
+    if (Form2)
+        Form2->placeScannedSticker(index, topLeft);
+}
+
+QPushButton *TForm1::toolbarButton(ToolbarButton button) const
+{
+    switch (button) {
+    case ToolbarButton::ChangeCartoon:
+        return Button1;
+    case ToolbarButton::CleanUp:
+        return Button2;
+    case ToolbarButton::MoreGames:
+        break;
+    }
+    return Button3;
+}
+
+bool TForm1::isButtonAvailable(ToolbarButton button) const
+{
+    return toolbarButton(button)->isEnabled();
+}
+
+void TForm1::pressButton(ToolbarButton button)
+{
+    // The child sees the button go down, and it acts from the event loop, after the key that chose it: Clean Up
+    // may take away the scene that key was sent to.
+    toolbarButton(button)->animateClick();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const auto *widget = qobject_cast<QWidget *>(watched);
+    const bool switchKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    // A focused button never sees them: the buttons are reached through the toolbar group. Other windows (the
+    // grown-ups' question, the help page) keep their keys.
+    if (!m_scanning || m_scanning->mode() == ScanMode::Off || !switchKey || !widget || widget->window() != this
+        || (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
+        return QWidget::eventFilter(watched, event);
+    // A switch held down repeats like a key; only a new press counts.
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+        if (key->key() == Qt::Key_Space)
+            m_scanning->spacePressed();
+        else
+            m_scanning->enterPressed();
+    }
+    return true;
 }
 
 void TForm1::applyWebAccess(TForm2 &scene)

@@ -6,11 +6,13 @@
 
 #include "ImageControl.h"
 #include "LastPictureKeeper.h"
+#include "OneShotTimer.h"
 #include "SceneHistory.h"
 #include "SceneState.h"
 #include "SceneTimer.h"
-#include "WindowCentring.h"
 #include "Settings.h"
+#include "SwitchScanning.h"
+#include "WindowCentring.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +25,7 @@
 class BannerControl;
 class QPushButton;
 class TForm2;
+class ToolbarHighlight;
 
 namespace pictavo {
 class GrownUpsGate;
@@ -30,14 +33,15 @@ class PortraitCommands;
 class SettingsStore;
 } // namespace pictavo
 
-class TForm1 : public QWidget
+class TForm1 : public QWidget, private pictavo::ScanningBoard
 {
     Q_OBJECT
 
 public:
     // Reads the window's pictures and arms the timer; throws when a picture cannot be read or no timer is
-    // available, and the program cannot start.
-    explicit TForm1(std::unique_ptr<pictavo::SceneTimer> timer = std::make_unique<pictavo::QtSceneTimer>());
+    // available, and the program cannot start. The scan clock moves the highlight in one-switch play.
+    explicit TForm1(std::unique_ptr<pictavo::SceneTimer> timer = std::make_unique<pictavo::QtSceneTimer>(),
+                    std::unique_ptr<pictavo::OneShotTimer> scanClock = std::make_unique<pictavo::QtOneShotTimer>());
     ~TForm1() override;
 
     pictavo::SceneTimer *Timer1 = nullptr;
@@ -73,6 +77,8 @@ public:
     void applySettings(const pictavo::Settings &settings);
     // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.
     void useSettings(pictavo::SettingsStore &store);
+    // Switch scanning, once a setting has asked for it; null until then.
+    const pictavo::SwitchScanning *switchScanning() const { return m_scanning.get(); }
     // F1.
     void openHelp();
     // Ctrl+, and --settings: the grown-ups' window, through the gate.
@@ -84,12 +90,24 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // While scanning is on, Space and Enter drive it wherever the keyboard's focus is in this window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbar();
     void placeOnDesktop();
     void recordStep();
     void showState(const pictavo::SceneState &state);
+
+    // What switch scanning sees of the window and its scene.
+    int shownBackground() const override { return m_shownBackground; }
+    void placeSticker(std::size_t index, QPoint topLeft) override;
+    bool isButtonAvailable(pictavo::ToolbarButton button) const override;
+    void pressButton(pictavo::ToolbarButton button) override;
+    void highlightChanged() override { showScanHighlight(); }
+    QPushButton *toolbarButton(pictavo::ToolbarButton button) const;
+    void applyScanning(const pictavo::Settings &settings);
+    void showScanHighlight();
 
     void openWebSiteAsAllowed(QWidget *window);
     bool isWebControlPress(QWidget *pressed, QPoint globalPosition) const;
@@ -110,6 +128,10 @@ private:
     pictavo::LastPictureKeeper m_keeper;
     QPointer<QWidget> m_helpWindow;
     QPointer<QWidget> m_settingsWindow;
+    std::unique_ptr<pictavo::OneShotTimer> m_scanClock;
+    // Made when a setting first asks for scanning, with the ring over the toolbar; before that neither exists.
+    std::unique_ptr<pictavo::SwitchScanning> m_scanning;
+    ToolbarHighlight *m_toolbarHighlight = nullptr;
 };
 
 extern TForm1 *Form1;

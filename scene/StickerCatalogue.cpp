@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads the name and anchor columns of the picture catalogue; the columns the artwork compiler uses are its own.
+// Reads the role, name and anchor columns of the picture catalogue; the columns the artwork compiler uses are its
+// own.
 #include "StickerCatalogue.h"
 
 #include "Backgrounds.h"
@@ -15,6 +16,7 @@ namespace pictavo {
 namespace {
 
 const QString KeyColumn = QStringLiteral("key");
+const QString RoleColumn = QStringLiteral("role");
 const QString NaturalColumn = QStringLiteral("natural");
 const QString AnchorColumn = QStringLiteral("anchor");
 const QString NameColumn = QStringLiteral("name");
@@ -44,6 +46,48 @@ QSize naturalSize(const TabSeparatedTable &table, const TabSeparatedTable::Row &
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+// What a sticker's role says of it: the part of a face, and its spot, or its left and right spots for a sided part.
+struct StickerRole
+{
+    const char *role;
+    FacePart part;
+    SpotName spot;
+    std::optional<SpotName> rightSpot;
+};
+
+const StickerRole StickerRoles[] = {
+    {"sticker: arm", FacePart::Arms, SpotName::LeftArm, SpotName::RightArm},
+    {"sticker: ear", FacePart::Ears, SpotName::LeftEar, SpotName::RightEar},
+    {"sticker: eyebrow", FacePart::Eyebrows, SpotName::LeftEyebrow, SpotName::RightEyebrow},
+    {"sticker: eye", FacePart::Eyes, SpotName::LeftEye, SpotName::RightEye},
+    {"sticker: eyes and nose", FacePart::Eyes, SpotName::Eyes, std::nullopt},
+    {"sticker: mouth", FacePart::Mouths, SpotName::Mouth, std::nullopt},
+    {"sticker: nose", FacePart::Noses, SpotName::Nose, std::nullopt},
+    {"sticker: nose and mouth", FacePart::Noses, SpotName::Nose, std::nullopt},
+};
+
+const StickerRole *stickerRole(const QString &role)
+{
+    for (const StickerRole &known : StickerRoles) {
+        if (role == QLatin1String(known.role))
+            return &known;
+    }
+    return nullptr;
+}
+
+// A sided part goes where its name says, "left" and "right" as the viewer sees the figure; a part named neither
+// fits either side.
+QList<SpotName> spotsOfSide(const StickerRole &role, const QString &name)
+{
+    if (!role.rightSpot)
+        return {role.spot};
+    if (name.startsWith(QLatin1String("left ")))
+        return {role.spot};
+    if (name.startsWith(QLatin1String("right ")))
+        return {*role.rightSpot};
+    return {role.spot, *role.rightSpot};
+}
+
 // A name is read aloud as it stands, so it has words and no padding around them.
 bool isSpeakable(const QString &name)
 {
@@ -54,7 +98,7 @@ bool isSpeakable(const QString &name)
 
 StickerCatalogue StickerCatalogue::parse(const QString &contents, const QString &fileName)
 {
-    const TabSeparatedTable table(contents, fileName, {KeyColumn, NaturalColumn, AnchorColumn, NameColumn});
+    const TabSeparatedTable table(contents, fileName, {KeyColumn, RoleColumn, NaturalColumn, AnchorColumn, NameColumn});
     StickerCatalogue catalogue;
     QHash<QString, QString> stickerKeysByName;
     for (const TabSeparatedTable::Row &row : table.rows()) {
@@ -80,10 +124,14 @@ StickerCatalogue StickerCatalogue::parse(const QString &contents, const QString 
         if (const QString other = stickerKeysByName.value(name); !other.isEmpty())
             table.reject(row, QStringLiteral("%1 has the name \"%2\" of %3").arg(key, name, other));
         stickerKeysByName.insert(name, key);
+        const StickerRole *role = stickerRole(table.field(row, RoleColumn));
+        if (!role)
+            table.reject(row, QStringLiteral("%1 has the role \"%2\", which is no part of a face")
+                                  .arg(key, table.field(row, RoleColumn)));
         const QPoint point = table.point(row, AnchorColumn);
         if (!QRect(QPoint(0, 0), naturalSize(table, row)).contains(point))
             table.reject(row, QStringLiteral("the anchor %1 lies outside the picture").arg(anchor));
-        catalogue.m_anchors.insert(*number, point);
+        catalogue.m_stickers.insert(*number, {point, role->part, spotsOfSide(*role, name)});
     }
     return catalogue;
 }
@@ -102,7 +150,7 @@ QString StickerCatalogue::name(const QString &key) const
 
 QString StickerCatalogue::stickerName(int number) const
 {
-    return m_anchors.contains(number) ? name(stickerKey(number)) : QString();
+    return m_stickers.contains(number) ? name(stickerKey(number)) : QString();
 }
 
 QString StickerCatalogue::backgroundName(int background) const
@@ -112,10 +160,24 @@ QString StickerCatalogue::backgroundName(int background) const
 
 std::optional<QPoint> StickerCatalogue::anchor(int number) const
 {
-    const auto found = m_anchors.constFind(number);
-    if (found == m_anchors.constEnd())
+    const auto found = m_stickers.constFind(number);
+    if (found == m_stickers.constEnd())
         return std::nullopt;
-    return *found;
+    return found->anchor;
+}
+
+std::optional<FacePart> StickerCatalogue::facePart(int number) const
+{
+    const auto found = m_stickers.constFind(number);
+    if (found == m_stickers.constEnd())
+        return std::nullopt;
+    return found->part;
+}
+
+QList<SpotName> StickerCatalogue::spots(int number) const
+{
+    const auto found = m_stickers.constFind(number);
+    return found == m_stickers.constEnd() ? QList<SpotName>() : found->spots;
 }
 
 } // namespace pictavo

@@ -3,6 +3,7 @@
 // The scene's controls, their mouse handlers and its painting.
 #include "Unit2.h"
 
+#include "BackArrow.h"
 #include "FocusRing.h"
 #include "LinkLook.h"
 #include "SceneAnnouncements.h"
@@ -48,10 +49,19 @@ int edgeUnderPointer(int pointer, int edge, int grab)
                                      - static_cast<std::uint32_t>(grab));
 }
 
+QRect ringAround(const QRect &rect)
+{
+    return rect.adjusted(-KeyboardPlay::RingWidth, -KeyboardPlay::RingWidth, KeyboardPlay::RingWidth,
+                         KeyboardPlay::RingWidth);
+}
+
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
-    : QWidget(parent), m_controls([this](const QRect &rect) { update(rect); })
+    : QWidget(parent), m_controls([this](const QRect &rect) {
+          // A sticker that scanning rings takes its ring along when the mouse moves it.
+          update(m_scanHighlight.stickers.empty() ? rect : ringAround(rect));
+      })
 {
     setAutoFillBackground(false);
     setMouseTracking(true);
@@ -155,6 +165,49 @@ void TForm2::ringChanged(const QRect &before, const QRect &after)
 {
     update(before);
     update(after);
+}
+
+void TForm2::showScanning(bool on, const ScanHighlight &highlight)
+{
+    const QList<QRect> before = scanMarks();
+    m_scanning = on;
+    m_scanHighlight = on ? highlight : ScanHighlight();
+    for (const QRect &mark : before + scanMarks())
+        update(mark);
+}
+
+void TForm2::placeScannedSticker(std::size_t index, QPoint topLeft)
+{
+    if (holdsSticker() || index >= stickerCount())
+        return;
+    const QPoint from = stickerRect(index).topLeft();
+    const std::optional<QRect> ringBefore = m_keyboard.ringRect();
+    moveSticker(index, topLeft);
+    // The keyboard's ring may be round the sticker that moved.
+    if (ringBefore)
+        ringChanged(*ringBefore, *m_keyboard.ringRect());
+    if (from != topLeft)
+        emit stickerDropped();
+}
+
+QList<QRect> TForm2::scanRings() const
+{
+    QList<QRect> rings;
+    for (const std::size_t index : m_scanHighlight.stickers)
+        rings << ringAround(stickerRect(index));
+    if (m_scanHighlight.spot)
+        rings << ringAround(*m_scanHighlight.spot);
+    if (m_scanHighlight.back)
+        rings << ringAround(BackArrowBounds);
+    return rings;
+}
+
+QList<QRect> TForm2::scanMarks() const
+{
+    QList<QRect> marks = scanRings();
+    if (m_scanning)
+        marks << BackArrowBounds;
+    return marks;
 }
 
 void TForm2::ObiectMouseDown(WindowlessControl &sender, Qt::MouseButton, QPoint position)
@@ -275,6 +328,12 @@ void TForm2::paintEvent(QPaintEvent *event)
         painter.restore();
     }
     // Above every control, so that a sticker lying under others stays findable.
+    if (m_scanning && dirty.intersects(BackArrowBounds))
+        paintBackArrow(painter, BackArrowBounds);
+    for (const QRect &ring : scanRings()) {
+        if (dirty.intersects(ring))
+            paintFocusRing(painter, ring, KeyboardPlay::RingLook::Focus);
+    }
     if (const auto ring = m_keyboard.ringRect(); ring && dirty.intersects(*ring))
         paintFocusRing(painter, *ring, m_keyboard.ringLook());
 }

@@ -8,6 +8,7 @@
 #include "LinkLabel.h"
 #include "PictureControl.h"
 #include "StickerLayout.h"
+#include "SwitchScanning.h"
 #include "WebSite.h"
 
 #include <QPointer>
@@ -46,6 +47,12 @@ public:
     void setClickToCarry(bool on);
     // Esc: a sticker carried with the keyboard or a click goes back where it was picked up.
     void putBackCarried();
+
+    // Switch scanning: while it is on the back arrow shows, and a ring on whatever the highlight is on.
+    void showScanning(bool on, const pictavo::ScanHighlight &highlight);
+    // A sticker placed on a spot by scanning (tray index, new top-left corner): one step for the undo history when
+    // it moved. While a sticker is held by a button or the keyboard, nothing moves.
+    void placeScannedSticker(std::size_t index, QPoint topLeft);
 
     // A sticker is held: by a mouse button, or carried with the keyboard.
     bool holdsSticker() const { return Dragging || m_keyboard.isCarrying(); }
@@ -104,6 +111,9 @@ private:
     void placeControl(pictavo::WindowlessControl &control, QPoint topLeft);
     void alignBackground();
     void updateCursor(QPoint position);
+    // What scanning draws: the rings round the highlighted stickers, spot or back arrow, and the arrow itself.
+    QList<QRect> scanRings() const;
+    QList<QRect> scanMarks() const;
 
     pictavo::ControlHost m_controls;
     std::map<int, pictavo::PictureControl *> m_stickers;
@@ -114,6 +124,8 @@ private:
     bool m_clickToCarry = false;
     bool m_carryingByPointer = false;
     pictavo::KeyboardPlay m_keyboard{*this};
+    bool m_scanning = false;
+    pictavo::ScanHighlight m_scanHighlight;
     LinkAction m_linkAction = pictavo::openWebSite;
     int m_shownBackground = 1;
 };

@@ -35,6 +35,12 @@ private slots:
         QTest::newRow("one dash, any letter case") << QStringList{"-web=OPEN"} << Settings{{"web", "open"}} << false;
         QTest::newRow("the last of two wins")
             << QStringList{"--web=off", "--web=gate"} << Settings{{"web", "gate"}} << false;
+        QTest::newRow("--scan=two") << QStringList{"--scan=two"} << Settings{{"scan", "two"}} << false;
+        QTest::newRow("one switch, a time on each item")
+            << QStringList{"--scan", "one", "--scanInterval", "0.5"}
+            << Settings{{"scan", "one"}, {"scanInterval", "0.5"}} << false;
+        QTest::newRow("a time kept to tenths of a second")
+            << QStringList{"--scanInterval=4.25"} << Settings{{"scanInterval", "4.3"}} << false;
         QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true;
         QTest::newRow("--print=gate") << QStringList{"--print=gate"} << Settings{{"print", "gate"}} << false;
         QTest::newRow("a pictures folder, tidied")
@@ -78,6 +84,12 @@ private slots:
         QTest::newRow("print, an unknown value")
             << QStringList{"--print=yes"} << 2 << QString()
             << "pictavo: --print=yes: the value must be on, gate or off.\n\nUsage: pictavo";
+        QTest::newRow("three switches")
+            << QStringList{"--scan=three"} << 2 << QString()
+            << "pictavo: --scan=three: the value must be off, one or two.\n\nUsage: pictavo";
+        QTest::newRow("no time at all")
+            << QStringList{"--scanInterval=0"} << 2 << QString()
+            << "pictavo: --scanInterval=0: the value must be a number of seconds from 0.5 to 10.\n\nUsage: pictavo";
         QTest::newRow("no value") << QStringList{"--web"} << 2 << QString()
                                   << "pictavo: Missing value after '--web'.\n\nUsage: pictavo";
         QTest::newRow("an unknown option") << QStringList{"--colour=red"} << 2 << QString()
@@ -109,7 +121,8 @@ private slots:
         const auto result = readCommandLine({"pictavo", "--help"});
         const QString help = std::get<EarlyExit>(result).standardOutput;
         for (const char *option : {"-h, --help", "-v, --version", "--settings", "--web <open|gate|off>",
-                                   "--print <on|gate|off>", "--picturesFolder <folder>"})
+                                   "--print <on|gate|off>", "--picturesFolder <folder>", "--scan <off|one|two>",
+                                   "--scanInterval <seconds>"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(!help.contains(QLatin1String("--platform")));
         QVERIFY(!help.contains(QLatin1String("<executable_name>")));

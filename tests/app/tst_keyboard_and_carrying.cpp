@@ -3,10 +3,10 @@
 // Playing without dragging, in the main window: the scene is the tab stop after the three buttons, a click never
 // takes the focus from a button, the keys carry a sticker and every put-down is one undo step; with the setting
 // on, a click carries a sticker too.
-#include "ManualTimer.h"
 #include "MouseMoves.h"
 #include "PictavoApplication.h"
 #include "RecordedGestures.h"
+#include "ShownMainWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
@@ -17,26 +17,7 @@ using namespace pictavo;
 
 namespace {
 
-struct Window
-{
-    ManualTimer *timer = nullptr;
-    std::unique_ptr<TForm1> form;
-};
-
-// Shown and active, with its scene built and the focus on "Change cartoon".
-Window shownWindow()
-{
-    auto timer = std::make_unique<ManualTimer>();
-    Window window{timer.get(), std::make_unique<TForm1>(std::move(timer))};
-    Form1 = window.form.get();
-    window.form->show();
-    window.form->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.form.get()))
-        qFatal("the window never became active");
-    window.timer->tickFromEventLoop();
-    window.form->Button1->setFocus(Qt::TabFocusReason);
-    return window;
-}
+using Window = ShownMainWindow;
 
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
 {
@@ -63,7 +44,7 @@ class KeyboardAndCarryingTest : public QObject
 private slots:
     void theSceneIsTheTabStopAfterTheButtons()
     {
-        Window window = shownWindow();
+        Window window = showMainWindow();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
         QCOMPARE(QApplication::focusWidget(), Form2.data());
         QCOMPARE(Form2->keyboardPlay().focusedSticker(), std::size_t(0));  // the first arm
@@ -82,7 +63,7 @@ private slots:
     // A click on the scene leaves the focus on the button, so Space presses the button as before.
     void aClickNeverTakesTheFocusFromAButton()
     {
-        Window window = shownWindow();
+        Window window = showMainWindow();
         window.form->Button2->setFocus(Qt::TabFocusReason);
         QTest::mouseClick(Form2, Qt::LeftButton, {}, QPoint(400, 300));
         QCOMPARE(QApplication::focusWidget(), window.form->Button2);
@@ -95,7 +76,7 @@ private slots:
     // The ring is black and yellow round the focused sticker, magenta and white round a carried one.
     void theRingShowsWhichStickerHasTheFocus()
     {
-        Window window = shownWindow();
+        Window window = showMainWindow();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
         press(window.form.get(), Qt::Key_End);
         QCoreApplication::processEvents();
@@ -137,7 +118,7 @@ private slots:
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QPoint, moved);
         QFETCH(bool, stepRecorded);
-        Window window = shownWindow();
+        Window window = showMainWindow();
         window.form->Button1->click();  // a step before, which the carry must not undo
         const SceneState before = window.form->sceneState();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
@@ -155,7 +136,7 @@ private slots:
     // A mouse press while the keyboard carries a sticker puts it down first: one step.
     void aMousePressPutsACarriedStickerDown()
     {
-        Window window = shownWindow();
+        Window window = showMainWindow();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
         press(window.form.get(), Qt::Key_End);
         press(window.form.get(), Qt::Key_Return);
@@ -187,7 +168,7 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QPoint, moved);
         QFETCH(bool, stepRecorded);
-        Window window = shownWindow();
+        Window window = showMainWindow();
         Form2->setClickToCarry(setting);
         PictureControl *nose = Form2->Image(47);
         const QRect start = nose->geometry();
@@ -213,7 +194,7 @@ private slots:
 
     void aDragStillDragsWithTheSettingOn()
     {
-        Window window = shownWindow();
+        Window window = showMainWindow();
         Form2->setClickToCarry(true);
         PictureControl *nose = Form2->Image(47);
         const QRect start = nose->geometry();

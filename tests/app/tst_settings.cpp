@@ -248,6 +248,64 @@ private slots:
         QCOMPARE(store.problems(QStringLiteral("web")), account.named(webProblems));
     }
 
+    // The switches and the time on each item: the values accepted and the spelling kept, and the bad ones reported
+    // with what would be accepted.
+    void scanningSettingsAreReadAndBadValuesReported_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("warnings");
+        const auto badInterval = [](const char *given) {
+            return QStringList{QStringLiteral("{user}: scanInterval=%1 is not accepted (a number of seconds from 0.5 "
+                                              "to 10); using 2").arg(QLatin1String(given))};
+        };
+        QTest::newRow("scanning off by default") << QByteArray() << "scan" << "off" << QStringList();
+        QTest::newRow("two switches") << QByteArray("scan=two\n") << "scan" << "two" << QStringList();
+        QTest::newRow("one switch, in capitals") << QByteArray("scan = One \n") << "scan" << "one" << QStringList();
+        QTest::newRow("three switches")
+            << QByteArray("scan=three\n") << "scan" << "off"
+            << QStringList{"{user}: scan=three is not accepted (off, one or two); using off"};
+        QTest::newRow("two seconds by default") << QByteArray() << "scanInterval" << "2" << QStringList();
+        QTest::newRow("whole seconds") << QByteArray("scanInterval=3\n") << "scanInterval" << "3" << QStringList();
+        QTest::newRow("the shortest") << QByteArray("scanInterval=0.5\n") << "scanInterval" << "0.5" << QStringList();
+        QTest::newRow("the longest") << QByteArray("scanInterval=10.0\n") << "scanInterval" << "10" << QStringList();
+        QTest::newRow("tenths kept, finer rounded")
+            << QByteArray("scanInterval= 1.25\n") << "scanInterval" << "1.3" << QStringList();
+        QTest::newRow("too short") << QByteArray("scanInterval=0.4\n") << "scanInterval" << "2" << badInterval("0.4");
+        QTest::newRow("too long") << QByteArray("scanInterval=10.1\n") << "scanInterval" << "2" << badInterval("10.1");
+        QTest::newRow("less than nothing") << QByteArray("scanInterval=-2\n") << "scanInterval" << "2" << badInterval("-2");
+        QTest::newRow("a word") << QByteArray("scanInterval=slow\n") << "scanInterval" << "2" << badInterval("slow");
+        QTest::newRow("not a number") << QByteArray("scanInterval=nan\n") << "scanInterval" << "2" << badInterval("nan");
+        QTest::newRow("endless") << QByteArray("scanInterval=inf\n") << "scanInterval" << "2" << badInterval("inf");
+        QTest::newRow("a unit") << QByteArray("scanInterval=2s\n") << "scanInterval" << "2" << badInterval("2s");
+    }
+
+    void scanningSettingsAreReadAndBadValuesReported()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QStringList, warnings);
+        Account account;
+        if (!user.isNull())
+            account.writeUser(user);
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(findSetting(key)->valueIn(store.value()), value);
+        QCOMPARE(store.warnings(), account.named(warnings));
+    }
+
+    void scanningSettingsFillTheValue()
+    {
+        Account account;
+        account.writeUser("scan=one\nscanInterval=4.5\n");
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(store.value().scan, ScanMode::OneSwitch);
+        QCOMPARE(store.value().scanInterval, std::chrono::milliseconds(4500));
+        QCOMPARE(Settings().scan, ScanMode::Off);
+        QCOMPARE(Settings().scanInterval, std::chrono::milliseconds(2000));
+    }
+
     // Files that are no files at all: reading them must neither fail nor wait.
     void filesThatAreNoFilesAreReportedAsWholes_data()
     {

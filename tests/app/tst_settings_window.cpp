@@ -12,12 +12,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace pictavo;
 
@@ -148,6 +151,7 @@ private slots:
         };
         QCOMPARE(window.findChildren<QButtonGroup *>().size(), kinds(SettingDefinition::Kind::Choice));
         QCOMPARE(window.findChildren<FolderField *>().size(), kinds(SettingDefinition::Kind::Folder));
+        QCOMPARE(window.findChildren<QDoubleSpinBox *>().size(), kinds(SettingDefinition::Kind::Number));
         QCOMPARE(checkedChoices(window), (QStringList{"Open the web site", "Open the print dialog"}));
         QVERIFY(shows(window, intro(account)));
         QCOMPARE(notesShown(window, account), QStringList());
@@ -330,6 +334,47 @@ private slots:
         QVERIFY(!button(window, QStringLiteral("Choose\u2026"))->isEnabled());
         QCOMPARE(notesShown(window, account),
                  QStringList{QStringLiteral("Fixed for every account by %1.").arg(account.locations.systemFiles[0])});
+    }
+
+    // The time on each item is a number in seconds: shown as in use, saved as typed once the grown-up has finished,
+    // and stepped by the arrows.
+    void aNumberIsShownAndSavedInSeconds()
+    {
+        Account account;
+        Account::write(account.locations.userFile, "[General]\nscanInterval=3.5\n");
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        auto *seconds = window.findChild<QDoubleSpinBox *>();
+        QVERIFY(seconds);
+        QCOMPARE(seconds->value(), 3.5);
+        QCOMPARE(seconds->minimum(), 0.5);
+        QCOMPARE(seconds->maximum(), 10.0);
+        QVERIFY(seconds->suffix().endsWith(QLatin1String("seconds")));
+        window.show();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        seconds->setFocus();
+        QTest::keyClick(seconds, Qt::Key_Up);
+        QCOMPARE(store.value().scanInterval, std::chrono::milliseconds(4000));
+        QCOMPARE(account.userFile(), QByteArray("[General]\nscanInterval=4\n"));
+        seconds->selectAll();
+        QTest::keyClicks(seconds, QLocale().toString(7.5, 'f', 1));
+        QCOMPARE(store.value().scanInterval, std::chrono::milliseconds(4000));  // not while typing
+        QTest::keyClick(seconds, Qt::Key_Return);
+        QCOMPARE(store.value().scanInterval, std::chrono::milliseconds(7500));
+        QCOMPARE(account.userFile(), QByteArray("[General]\nscanInterval=7.5\n"));
+    }
+
+    void aLockedNumberCannotBeChanged()
+    {
+        Account account;
+        Account::write(account.locations.systemFiles[0], "[General]\nscanInterval=6\nlocked=true\n");
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        auto *seconds = window.findChild<QDoubleSpinBox *>();
+        QCOMPARE(seconds->value(), 6.0);
+        QVERIFY(!seconds->isEnabled());
+        QVERIFY(shows(window, QStringLiteral("Fixed for every account by %1.").arg(account.locations.systemFiles[0])));
     }
 
     // Choosing what is already in use writes nothing.

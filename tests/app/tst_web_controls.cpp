@@ -198,8 +198,8 @@ private slots:
         QVERIFY(!toy.window.Gate->isAsking());
     }
 
-    // What the page tells: the toy, the mouse, the keys, every setting with its values, where the files live,
-    // and that the toy never uses the network itself.
+    // What the page tells: the toy, the mouse, the keys, the switches, every setting with its values, where the
+    // files live, and that the toy never uses the network itself.
     void theHelpPageTellsWhatAGrownUpNeeds()
     {
         HelpWindow help(nullptr);
@@ -213,7 +213,11 @@ private slots:
               QStringLiteral("$XDG_CONFIG_DIRS"), QStringLiteral("locked=true"), QStringLiteral("--web=gate"),
               QStringLiteral("The web site"), QStringLiteral("open (the default): Open the web site"),
               QStringLiteral("gate: Ask a grown-up first"), QStringLiteral("off: Never open it"),
-              QStringLiteral("never uses the network itself")})
+              QStringLiteral("never uses the network itself"), QStringLiteral("Playing with switches"),
+              QStringLiteral("the first switch sends Space and the second sends Enter"),
+              QStringLiteral("pictavo --scan=two"),
+              QStringLiteral("two: Two switches"),
+              QStringLiteral("scanInterval"), QStringLiteral("0.5 to 10 seconds, such as 2 (the default)")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
         QVERIFY(!text.contains(QLatin1String("{{")));
     }

@@ -81,38 +81,6 @@ QString backgroundRowName(int background)
     return StickerCatalogue::builtIn().backgroundName(background);
 }
 
-// The spots a sticker is made for, by its role and the side its name gives.
-QList<SpotName> spotsFor(int number)
-{
-    const QString role = artworktest::shippedCatalogue().find(QStringLiteral("Form2.Image%1").arg(number))->role;
-    const QString name = StickerCatalogue::builtIn().stickerName(number);
-    const bool left = name.startsWith(QLatin1String("left "));
-    const bool right = name.startsWith(QLatin1String("right "));
-    const auto sided = [&](SpotName leftSpot, SpotName rightSpot) {
-        QList<SpotName> spots;
-        if (!right)
-            spots.append(leftSpot);
-        if (!left)
-            spots.append(rightSpot);
-        return spots;
-    };
-    if (role == QLatin1String("sticker: arm"))
-        return sided(SpotName::LeftArm, SpotName::RightArm);
-    if (role == QLatin1String("sticker: ear"))
-        return sided(SpotName::LeftEar, SpotName::RightEar);
-    if (role == QLatin1String("sticker: eyebrow"))
-        return sided(SpotName::LeftEyebrow, SpotName::RightEyebrow);
-    if (role == QLatin1String("sticker: eye"))
-        return sided(SpotName::LeftEye, SpotName::RightEye);
-    if (role == QLatin1String("sticker: eyes and nose"))
-        return {SpotName::Eyes};
-    if (role == QLatin1String("sticker: nose") || role == QLatin1String("sticker: nose and mouth"))
-        return {SpotName::Nose};
-    if (role == QLatin1String("sticker: mouth"))
-        return {SpotName::Mouth};
-    qFatal("no spot for the role %s", qPrintable(role));
-}
-
 // The share of the sticker's drawn pixels that lie over the figure when a spot places it.
 double shareOnFigure(int number, int background, SpotName spot)
 {
@@ -245,7 +213,7 @@ private slots:
         QTest::addColumn<double>("most");
         for (int background = 1; background <= BackgroundCount; ++background) {
             for (const StickerPlace &place : stickerPlaces()) {
-                for (const SpotName spot : spotsFor(place.number)) {
+                for (const SpotName spot : StickerCatalogue::builtIn().spots(place.number)) {
                     const bool reachesOut = spot == SpotName::LeftArm || spot == SpotName::RightArm
                         || spot == SpotName::LeftEar || spot == SpotName::RightEar;
                     QTest::addRow("%s, Image%d on the %s", qPrintable(backgroundRowName(background)), place.number,

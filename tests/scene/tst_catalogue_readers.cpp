@@ -13,7 +13,7 @@ using namespace pictavo;
 
 namespace {
 
-const QString CatalogueHeader = QStringLiteral("# comment\nkey\tnatural\tanchor\tname\textra\n");
+const QString CatalogueHeader = QStringLiteral("# comment\nkey\trole\tnatural\tanchor\tname\textra\n");
 
 QString catalogueText(const QStringList &rows)
 {
@@ -21,10 +21,10 @@ QString catalogueText(const QStringList &rows)
 }
 
 const QStringList GoodCatalogueRows{
-    QStringLiteral("Form1.Image2\t451x408\t-\ttomato\tx"),
-    QStringLiteral("Form1.Image6\t362x68\t-\t-\tx"),
-    QStringLiteral("Form2.Image3\t96x90\t9,10\tright arm, yellow glove\tx"),
-    QStringLiteral("Form2.Image53\t42x44\t0,43\torange bulb nose\tx"),
+    QStringLiteral("Form1.Image2\tbackground 2\t451x408\t-\ttomato\tx"),
+    QStringLiteral("Form1.Image6\tbanner\t362x68\t-\t-\tx"),
+    QStringLiteral("Form2.Image3\tsticker: arm\t96x90\t9,10\tright arm, yellow glove\tx"),
+    QStringLiteral("Form2.Image53\tsticker: nose\t42x44\t0,43\torange bulb nose\tx"),
 };
 
 // Eleven spots for each of the four figures, each at its own place, with the given row left out or replaced.
@@ -90,6 +90,57 @@ private slots:
         QVERIFY(!catalogue.anchor(6));
     }
 
+    // The role gives the part of a face; the name's side narrows a sided part to the spot on that side.
+    void catalogueGivesEachStickersPartAndSpots_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<FacePart>("part");
+        QTest::addColumn<QList<SpotName>>("spots");
+        const auto row = [](const char *role, const char *name, FacePart part, const QList<SpotName> &spots) {
+            QTest::addRow("%s, %s", role, name) << QString::fromLatin1(role) << QString::fromLatin1(name) << part << spots;
+        };
+        row("sticker: arm", "left arm, frog hand", FacePart::Arms, {SpotName::LeftArm});
+        row("sticker: arm", "right arm, frog hand", FacePart::Arms, {SpotName::RightArm});
+        row("sticker: ear", "left ear", FacePart::Ears, {SpotName::LeftEar});
+        row("sticker: ear", "right ear", FacePart::Ears, {SpotName::RightEar});
+        row("sticker: eyebrow", "left eyebrow, thin", FacePart::Eyebrows, {SpotName::LeftEyebrow});
+        row("sticker: eyebrow", "right eyebrow, thin", FacePart::Eyebrows, {SpotName::RightEyebrow});
+        row("sticker: eye", "left eye, blue rim", FacePart::Eyes, {SpotName::LeftEye});
+        row("sticker: eye", "right eye, blue rim", FacePart::Eyes, {SpotName::RightEye});
+        row("sticker: eye", "round eye, big pupil", FacePart::Eyes, {SpotName::LeftEye, SpotName::RightEye});
+        // "leftover" is no side.
+        row("sticker: eye", "leftover eye", FacePart::Eyes, {SpotName::LeftEye, SpotName::RightEye});
+        row("sticker: eyes and nose", "two eyes and a nose", FacePart::Eyes, {SpotName::Eyes});
+        row("sticker: mouth", "left-leaning smile", FacePart::Mouths, {SpotName::Mouth});
+        row("sticker: nose", "right red nose", FacePart::Noses, {SpotName::Nose});
+        row("sticker: nose and mouth", "nose and smile", FacePart::Noses, {SpotName::Nose});
+    }
+
+    void catalogueGivesEachStickersPartAndSpots()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, name);
+        QFETCH(FacePart, part);
+        QFETCH(QList<SpotName>, spots);
+        const QString row = QStringLiteral("Form2.Image7\t%1\t50x50\t1,1\t%2\tx").arg(role, name);
+        const StickerCatalogue catalogue =
+            StickerCatalogue::parse(catalogueText(GoodCatalogueRows + QStringList{row}), QStringLiteral("catalogue.tsv"));
+        QCOMPARE(catalogue.facePart(7), part);
+        QCOMPARE(catalogue.spots(7), spots);
+    }
+
+    void onlyStickersHaveAPartAndSpots()
+    {
+        const StickerCatalogue catalogue =
+            StickerCatalogue::parse(catalogueText(GoodCatalogueRows), QStringLiteral("catalogue.tsv"));
+        QCOMPARE(catalogue.facePart(53), FacePart::Noses);
+        for (const int number : {1, 2, 6, 0}) {
+            QVERIFY(!catalogue.facePart(number));
+            QVERIFY(catalogue.spots(number).isEmpty());
+        }
+    }
+
     void catalogueRejectsWhatItCannotUse_data()
     {
         QTest::addColumn<QString>("text");
@@ -100,31 +151,37 @@ private slots:
                                << QStringLiteral("line 7: ") + problem;
         };
         QTest::newRow("no header") << QStringLiteral("# only a comment\n") << QStringLiteral("data.tsv: no header line");
-        QTest::newRow("no anchor column") << QStringLiteral("key\tnatural\tname\n")
+        QTest::newRow("no anchor column") << QStringLiteral("key\trole\tnatural\tname\n")
                                           << QStringLiteral("data.tsv: line 1: the header needs the column \"anchor\"");
-        QTest::newRow("a column twice") << QStringLiteral("key\tnatural\tanchor\tname\tname\n")
+        QTest::newRow("no role column") << QStringLiteral("key\tnatural\tanchor\tname\n")
+                                        << QStringLiteral("data.tsv: line 1: the header needs the column \"role\"");
+        QTest::newRow("a column twice") << QStringLiteral("key\trole\tnatural\tanchor\tname\tname\n")
                                         << QStringLiteral("line 1: the header needs the column \"name\" once");
-        withRow("a field missing", "Form2.Image1|96x90|86,9|left arm", "4 fields where the header has 5");
-        withRow("a sticker without a name", "Form2.Image1|96x90|86,9|-|x", "Form2.Image1 needs a name");
-        withRow("an empty name", "Form2.Image1|96x90|86,9||x", "Form2.Image1 needs a name");
-        withRow("a padded name", "Form2.Image1|96x90|86,9|left arm |x", "Form2.Image1 needs a name");
-        withRow("a background without a name", "Form1.Image4|451x408|-|-|x", "Form1.Image4 needs a name");
-        withRow("a name for the banner", "Form1.Image5|33x29|-|banner|x",
+        withRow("a field missing", "Form2.Image1|sticker: arm|96x90|86,9|left arm", "5 fields where the header has 6");
+        withRow("a sticker without a name", "Form2.Image1|sticker: arm|96x90|86,9|-|x", "Form2.Image1 needs a name");
+        withRow("an empty name", "Form2.Image1|sticker: arm|96x90|86,9||x", "Form2.Image1 needs a name");
+        withRow("a padded name", "Form2.Image1|sticker: arm|96x90|86,9|left arm |x", "Form2.Image1 needs a name");
+        withRow("a background without a name", "Form1.Image4|background 4|451x408|-|-|x", "Form1.Image4 needs a name");
+        withRow("a name for the banner", "Form1.Image5|picture|33x29|-|banner|x",
                 "Form1.Image5 is neither a sticker nor a background and takes no name");
-        withRow("an anchor for a background", "Form1.Image4|451x408|1,1|pear|x",
+        withRow("an anchor for a background", "Form1.Image4|background 4|451x408|1,1|pear|x",
                 "Form1.Image4 is not a sticker and takes no anchor");
-        withRow("a sticker without an anchor", "Form2.Image1|96x90|-|left arm|x",
+        withRow("a sticker without an anchor", "Form2.Image1|sticker: arm|96x90|-|left arm|x",
                 "anchor \"-\" is not X,Y in whole pixels");
-        withRow("an anchor with a fraction", "Form2.Image1|96x90|86.5,9|left arm|x", "anchor \"86.5,9\" is not X,Y");
-        withRow("a negative anchor", "Form2.Image1|96x90|-1,9|left arm|x", "anchor \"-1,9\" is not X,Y");
-        withRow("an anchor right of the picture", "Form2.Image1|96x90|96,9|left arm|x",
+        withRow("an anchor with a fraction", "Form2.Image1|sticker: arm|96x90|86.5,9|left arm|x", "anchor \"86.5,9\" is not X,Y");
+        withRow("a negative anchor", "Form2.Image1|sticker: arm|96x90|-1,9|left arm|x", "anchor \"-1,9\" is not X,Y");
+        withRow("an anchor right of the picture", "Form2.Image1|sticker: arm|96x90|96,9|left arm|x",
                 "the anchor 96,9 lies outside the picture");
-        withRow("an anchor below the picture", "Form2.Image1|96x90|0,90|left arm|x",
+        withRow("an anchor below the picture", "Form2.Image1|sticker: arm|96x90|0,90|left arm|x",
                 "the anchor 0,90 lies outside the picture");
-        withRow("no natural size", "Form2.Image1|-|0,0|left arm|x", "the natural size is not WIDTHxHEIGHT");
-        withRow("two stickers, one name", "Form2.Image1|96x90|0,0|orange bulb nose|x",
+        withRow("a sticker that is no part of a face", "Form2.Image1|sticker: tail|96x90|86,9|left arm|x",
+                "Form2.Image1 has the role \"sticker: tail\", which is no part of a face");
+        withRow("a sticker without a role", "Form2.Image1|-|96x90|86,9|left arm|x",
+                "Form2.Image1 has the role \"-\", which is no part of a face");
+        withRow("no natural size", "Form2.Image1|sticker: arm|-|0,0|left arm|x", "the natural size is not WIDTHxHEIGHT");
+        withRow("two stickers, one name", "Form2.Image1|sticker: arm|96x90|0,0|orange bulb nose|x",
                 "Form2.Image1 has the name \"orange bulb nose\" of Form2.Image53");
-        withRow("a key twice", "Form2.Image3|96x90|9,10|left arm|x", "key Form2.Image3 appears twice");
+        withRow("a key twice", "Form2.Image3|sticker: arm|96x90|9,10|left arm|x", "key Form2.Image3 appears twice");
     }
 
     void catalogueRejectsWhatItCannotUse()

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A timer that runs out once, behind an interface so tests can say when it runs out: how long a box waits without
-// input, how soon a step reaches the kept picture.
+// input, how soon a step reaches the kept picture, when the scanning highlight moves on.
 #pragma once
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a listening screen reader is told as the scene is played: the sticker the keyboard goes to, after the scene
 // itself when the keyboard comes in; each move of a sticker, carried by the keyboard, dragged or carried by the
-// mouse, or put back in place by undo; the fruit's new name when the figure changes.
+// mouse, placed on a spot by a switch, or put back in place by undo; the fruit's new name when the figure changes.
 #include "AccessibleScene.h"
 #include "ListeningScreenReader.h"
 #include "MouseMoves.h"
@@ -208,6 +208,16 @@ private slots:
         testsupport::sendMouseMove(scene.get(), grab + QPoint(90, 90), Qt::NoButton);
         QVERIFY(!scene->holdsSticker());
         QCOMPARE(offsetsHeard(reader, QStringLiteral("red triangle nose"), before), offsets);
+    }
+
+    void aStickerPlacedByASwitchIsHeardOnItsSpot()
+    {
+        ListeningScreenReader reader;
+        auto scene = newScene(SceneOnScreen);
+        QCOMPARE(stickerPlaces().front().number, 1);
+        const QRect before = accessibleSticker(*scene, 1)->rect();
+        scene->placeScannedSticker(0, scene->Image(1)->geometry().topLeft() + QPoint(150, 40));
+        QCOMPARE(offsetsHeard(reader, FirstSticker, before), (QList<QPoint>{{150, 40}}));
     }
 
     // Undo and redo, and a picture kept from last time, place stickers all at once: each one that moves is heard.

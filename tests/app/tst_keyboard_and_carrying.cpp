@@ -6,9 +6,9 @@
 #include "MouseMoves.h"
 #include "PictavoApplication.h"
 #include "RecordedGestures.h"
-#include "ShownMainWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowWithScene.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -16,8 +16,6 @@
 using namespace pictavo;
 
 namespace {
-
-using Window = ShownMainWindow;
 
 void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, int times = 1)
 {
@@ -44,7 +42,7 @@ class KeyboardAndCarryingTest : public QObject
 private slots:
     void theSceneIsTheTabStopAfterTheButtons()
     {
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
         QCOMPARE(QApplication::focusWidget(), Form2.data());
         QCOMPARE(Form2->keyboardPlay().focusedSticker(), std::size_t(0));  // the first arm
@@ -63,7 +61,7 @@ private slots:
     // A click on the scene leaves the focus on the button, so Space presses the button as before.
     void aClickNeverTakesTheFocusFromAButton()
     {
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         window.form->Button2->setFocus(Qt::TabFocusReason);
         QTest::mouseClick(Form2, Qt::LeftButton, {}, QPoint(400, 300));
         QCOMPARE(QApplication::focusWidget(), window.form->Button2);
@@ -76,7 +74,7 @@ private slots:
     // The ring is black and yellow round the focused sticker, magenta and white round a carried one.
     void theRingShowsWhichStickerHasTheFocus()
     {
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
         press(window.form.get(), Qt::Key_End);
         QCoreApplication::processEvents();
@@ -118,7 +116,7 @@ private slots:
         QFETCH(QList<QKeyCombination>, keys);
         QFETCH(QPoint, moved);
         QFETCH(bool, stepRecorded);
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         window.form->Button1->click();  // a step before, which the carry must not undo
         const SceneState before = window.form->sceneState();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
@@ -136,7 +134,7 @@ private slots:
     // A mouse press while the keyboard carries a sticker puts it down first: one step.
     void aMousePressPutsACarriedStickerDown()
     {
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         press(window.form.get(), Qt::Key_Tab, {}, 3);
         press(window.form.get(), Qt::Key_End);
         press(window.form.get(), Qt::Key_Return);
@@ -168,7 +166,7 @@ private slots:
         QFETCH(QString, then);
         QFETCH(QPoint, moved);
         QFETCH(bool, stepRecorded);
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         Form2->setClickToCarry(setting);
         PictureControl *nose = Form2->Image(47);
         const QRect start = nose->geometry();
@@ -194,7 +192,7 @@ private slots:
 
     void aDragStillDragsWithTheSettingOn()
     {
-        Window window = showMainWindow();
+        WindowWithScene window = showWindowWithScene();
         Form2->setClickToCarry(true);
         PictureControl *nose = Form2->Image(47);
         const QRect start = nose->geometry();

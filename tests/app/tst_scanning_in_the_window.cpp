@@ -7,11 +7,11 @@
 #include "BackArrow.h"
 #include "FocusRing.h"
 #include "PictavoApplication.h"
-#include "ShownMainWindow.h"
 #include "StickerLayout.h"
 #include "ToolbarHighlight.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "WindowWithScene.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -23,25 +23,23 @@ namespace {
 const QRgb RingYellow = qRgb(0xFF, 0xD4, 0x00);
 const QRgb ArrowBlue = qRgb(0x3A, 0x8E, 0xE6);
 
-using Window = ShownMainWindow;
-
-// The window of showMainWindow() with scanning as given.
-Window shownWindow(ScanMode scan)
+// The window of showWindowWithScene() with scanning as given.
+WindowWithScene shownWindow(ScanMode scan)
 {
-    Window window = showMainWindow();
+    WindowWithScene window = showWindowWithScene();
     Settings settings;
     settings.scan = scan;
     window.form->applySettings(settings);
     return window;
 }
 
-QWidget *focused(const Window &window)
+QWidget *focused(const WindowWithScene &window)
 {
     return QApplication::focusWidget() ? QApplication::focusWidget() : window.form.get();
 }
 
 // "s" for Space, "e" for Enter, "sN" for N Spaces; to whatever has the focus, as the keyboard sends them.
-void press(const Window &window, const QString &keys)
+void press(const WindowWithScene &window, const QString &keys)
 {
     for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const Qt::Key which = key == QLatin1String("e") ? Qt::Key_Return : Qt::Key_Space;
@@ -87,7 +85,7 @@ private slots:
     // Without the setting Space presses the focused button as ever, and scanning leaves no trace.
     void withoutTheSettingNothingChanges()
     {
-        Window window = shownWindow(ScanMode::Off);
+        WindowWithScene window = shownWindow(ScanMode::Off);
         QVERIFY(!window.form->switchScanning());
         QVERIFY(window.form->findChildren<ToolbarHighlight *>().isEmpty());
         const QImage shown = sceneShown();
@@ -110,7 +108,7 @@ private slots:
     void spaceAndEnterDriveScanningWhereverTheFocusIs()
     {
         QFETCH(QString, focus);
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         if (focus == QLatin1String("scene"))
             Form2->setFocus(Qt::TabFocusReason);
         else if (focus == QLatin1String("nothing"))
@@ -127,7 +125,7 @@ private slots:
     // A switch held down repeats like a key: only the first press moves the highlight.
     void aHeldSwitchMovesOnce()
     {
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QApplication::sendEvent(focused(window), &press);
@@ -142,7 +140,7 @@ private slots:
     // A sticker placed by scanning is one step: undo takes it back to its tray, redo puts it on the spot again.
     void aPlacementIsOneUndoStep()
     {
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         window.form->Button1->click();  // a step before, which undoing the placement must leave alone
         const SceneState before = window.form->sceneState();
         press(window, LeftEyeOnItsSpot);
@@ -178,7 +176,7 @@ private slots:
     {
         QFETCH(QString, keys);
         QFETCH(QList<QRect>, rings);
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         press(window, keys);
         const QImage shown = sceneShown();
         QVERIFY(countColour(shown, BackArrowBounds, ArrowBlue) > 100);
@@ -205,7 +203,7 @@ private slots:
     // The toolbar group rings the three buttons, the toolbar's step one button; choosing presses it.
     void theToolbarGroupRingsAndPressesTheButtons()
     {
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         auto *highlight = window.form->findChild<ToolbarHighlight *>();
         QVERIFY(highlight);
         QVERIFY(!highlight->ring());
@@ -231,7 +229,7 @@ private slots:
     // One switch: the clock moves the highlight on by the interval set, Space chooses.
     void oneSwitchMovesOnWithTheClock()
     {
-        Window window = shownWindow(ScanMode::OneSwitch);
+        WindowWithScene window = shownWindow(ScanMode::OneSwitch);
         Settings settings;
         settings.scan = ScanMode::OneSwitch;
         settings.scanInterval = std::chrono::milliseconds(3500);
@@ -250,7 +248,7 @@ private slots:
     // Switched off by a grown-up, the rings and the arrow go and Space presses the focused button again.
     void switchedOffEverythingIsAsBefore()
     {
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         press(window, QStringLiteral("s6"));
         window.form->applySettings(Settings{});
         const QImage shown = sceneShown();
@@ -265,7 +263,7 @@ private slots:
     // The mouse still drags while scanning, each drop one step; a sticker the highlight rings takes its ring along.
     void theMouseStillDrags()
     {
-        Window window = shownWindow(ScanMode::TwoSwitch);
+        WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         PictureControl *arm = Form2->Image(1);
         const QRect start = arm->geometry();
         QTest::mousePress(Form2, Qt::LeftButton, {}, start.center());

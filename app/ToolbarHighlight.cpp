@@ -34,8 +34,7 @@ std::optional<QRect> ToolbarHighlight::ring() const
 {
     if (!m_area)
         return std::nullopt;
-    constexpr int width = KeyboardPlay::RingWidth;
-    return m_area->adjusted(-width, -width, width, width);
+    return KeyboardPlay::ringAround(*m_area);
 }
 
 void ToolbarHighlight::paintEvent(QPaintEvent *)

@@ -5,7 +5,6 @@
 #include "AccessibleScene.h"
 
 #include "AccessibleControl.h"
-#include "StickerLayout.h"
 #include "Unit2.h"
 
 namespace pictavo {
@@ -39,7 +38,7 @@ int accessibleChildIndex(const TForm2 &scene, const WindowlessControl &control)
 
 const WindowlessControl &focusedSticker(const TForm2 &scene)
 {
-    return *scene.Image(stickerPlaces()[scene.keyboardPlay().focusedSticker()].number);
+    return scene.sticker(scene.keyboardPlay().focusedSticker());
 }
 
 AccessibleScene::AccessibleScene(TForm2 *scene) : QAccessibleWidget(scene, QAccessible::Pane) {}

@@ -155,7 +155,7 @@ std::optional<QRect> KeyboardPlay::ringRect() const
 {
     if (!m_ringShown || m_board.stickerCount() == 0)
         return std::nullopt;
-    return m_board.stickerRect(m_focused).adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth);
+    return ringAround(m_board.stickerRect(m_focused));
 }
 
 void KeyboardPlay::putDown()

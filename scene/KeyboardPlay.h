@@ -39,6 +39,11 @@ public:
 
     // Around the sticker, outside its rectangle, so the sticker itself stays fully visible.
     static constexpr int RingWidth = 4;
+    // The rectangle a ring round the area fills.
+    static QRect ringAround(const QRect &area)
+    {
+        return area.adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth);
+    }
 
     explicit KeyboardPlay(StickerBoard &board) : m_board(board) {}
 

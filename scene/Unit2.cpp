@@ -49,18 +49,12 @@ int edgeUnderPointer(int pointer, int edge, int grab)
                                      - static_cast<std::uint32_t>(grab));
 }
 
-QRect ringAround(const QRect &rect)
-{
-    return rect.adjusted(-KeyboardPlay::RingWidth, -KeyboardPlay::RingWidth, KeyboardPlay::RingWidth,
-                         KeyboardPlay::RingWidth);
-}
-
 } // namespace
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent), m_controls([this](const QRect &rect) {
           // A sticker that scanning rings takes its ring along when the mouse moves it.
-          update(m_scanHighlight.stickers.empty() ? rect : ringAround(rect));
+          update(m_scanHighlight.stickers.empty() ? rect : KeyboardPlay::ringAround(rect));
       })
 {
     setAutoFillBackground(false);
@@ -102,6 +96,11 @@ PictureControl *TForm2::Image(int number) const
     return found == m_stickers.end() ? nullptr : found->second;
 }
 
+PictureControl &TForm2::sticker(std::size_t index) const
+{
+    return *Image(stickerPlaces()[index].number);
+}
+
 void TForm2::FormCreate()
 {
     // Every paint fills its whole area first, and Qt's backing store composes it off-screen before it shows.
@@ -114,14 +113,14 @@ std::array<QPoint, StickerCount> TForm2::stickerPositions() const
 {
     std::array<QPoint, StickerCount> positions;
     for (std::size_t index = 0; index < stickerPlaces().size(); ++index)
-        positions[index] = Image(stickerPlaces()[index].number)->geometry().topLeft();
+        positions[index] = sticker(index).geometry().topLeft();
     return positions;
 }
 
 void TForm2::placeStickers(const std::array<QPoint, StickerCount> &positions)
 {
     for (std::size_t index = 0; index < stickerPlaces().size(); ++index)
-        placeControl(*Image(stickerPlaces()[index].number), positions[index]);
+        placeControl(sticker(index), positions[index]);
 }
 
 std::size_t TForm2::stickerCount() const
@@ -131,12 +130,12 @@ std::size_t TForm2::stickerCount() const
 
 QRect TForm2::stickerRect(std::size_t index) const
 {
-    return Image(stickerPlaces()[index].number)->geometry();
+    return sticker(index).geometry();
 }
 
 void TForm2::moveSticker(std::size_t index, QPoint topLeft)
 {
-    placeControl(*Image(stickerPlaces()[index].number), topLeft);
+    placeControl(sticker(index), topLeft);
 }
 
 void TForm2::placeControl(WindowlessControl &control, QPoint topLeft)
@@ -194,11 +193,11 @@ QList<QRect> TForm2::scanRings() const
 {
     QList<QRect> rings;
     for (const std::size_t index : m_scanHighlight.stickers)
-        rings << ringAround(stickerRect(index));
+        rings << KeyboardPlay::ringAround(stickerRect(index));
     if (m_scanHighlight.spot)
-        rings << ringAround(*m_scanHighlight.spot);
+        rings << KeyboardPlay::ringAround(*m_scanHighlight.spot);
     if (m_scanHighlight.back)
-        rings << ringAround(BackArrowBounds);
+        rings << KeyboardPlay::ringAround(BackArrowBounds);
     return rings;
 }
 

@@ -29,6 +29,8 @@ public:
     pictavo::LinkLabel *Label1 = nullptr;
     // The sticker ImageN (N = 1, 3 ... 53), or null for a number that names no sticker.
     pictavo::PictureControl *Image(int number) const;
+    // The sticker at a place in tray order, which is also its place in the stacking order.
+    pictavo::PictureControl &sticker(std::size_t index) const;
 
     // Drag state: the grab point in the pressed sticker's coordinates, and whether a drag is running.
     int DragStartX = 0;

@@ -4,7 +4,7 @@
 // piece, the banner a link named by the toy and its site that a press follows, and the scene's figure named by
 // whichever fruit the window shows.
 #include "BannerControl.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "RecordingOpener.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -103,12 +103,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The application installs what the main window, its banner and the scene tell a screen reader.
-    PictavoApplication application(argc, argv);
-    AccessibleToolbarTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<AccessibleToolbarTest>(argc, argv);
 }
 
 #include "tst_accessible_toolbar.moc"

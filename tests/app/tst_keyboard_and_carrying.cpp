@@ -4,7 +4,7 @@
 // takes the focus from a button, the keys carry a sticker and every put-down is one undo step; with the setting
 // on, a click carries a sticker too.
 #include "MouseMoves.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "RecordedGestures.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -207,11 +207,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PictavoApplication application(argc, argv);
-    KeyboardAndCarryingTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<KeyboardAndCarryingTest>(argc, argv);
 }
 
 #include "tst_keyboard_and_carrying.moc"

@@ -6,7 +6,7 @@
 #include "LastPictureKeeper.h"
 #include "ManualOneShotTimer.h"
 #include "ManualTimer.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "SceneStateFile.h"
 #include "SettingsStore.h"
 #include "Unit1.h"
@@ -229,11 +229,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PictavoApplication application(argc, argv);
-    LastPictureTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<LastPictureTest>(argc, argv);
 }
 
 #include "tst_last_picture.moc"

@@ -5,7 +5,7 @@
 #include "BannerControl.h"
 #include "ErrorReporter.h"
 #include "ManualTimer.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "PictureError.h"
 #include "PictureStore.h"
 #include "RecordedGestures.h"
@@ -309,12 +309,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PictavoApplication application(argc, argv);
-    PictavoApplication::installTahoma();
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<MainWindowTest>(argc, argv, TestFonts::Tahoma);
 }
 
 #include "tst_main_window.moc"

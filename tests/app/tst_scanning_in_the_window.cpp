@@ -6,7 +6,7 @@
 // switch moves on with the clock, and the mouse still drags.
 #include "BackArrow.h"
 #include "FocusRing.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "StickerLayout.h"
 #include "ToolbarHighlight.h"
 #include "Unit1.h"
@@ -281,11 +281,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PictavoApplication application(argc, argv);
-    ScanningInTheWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<ScanningInTheWindowTest>(argc, argv);
 }
 
 #include "tst_scanning_in_the_window.moc"

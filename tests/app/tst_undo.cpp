@@ -3,7 +3,7 @@
 // Undo and redo over the whole picture: one step per finished drag, "Change cartoon" and "Clean Up", in any order,
 // with Clean Up's scene rebuilt on the next tick; nothing while a button holds a sticker.
 #include "MouseMoves.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "Picture.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -190,11 +190,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PictavoApplication application(argc, argv);
-    UndoTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<UndoTest>(argc, argv);
 }
 
 #include "tst_undo.moc"

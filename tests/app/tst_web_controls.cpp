@@ -8,7 +8,7 @@
 #include "HelpWindow.h"
 #include "LinkLook.h"
 #include "MouseMoves.h"
-#include "PictavoApplication.h"
+#include "PictavoTestMain.h"
 #include "RecordingOpener.h"
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
@@ -267,12 +267,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    PictavoApplication application(argc, argv);
-    PictavoApplication::installTahoma();
-    WebControlsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return runTestInPictavoApplication<WebControlsTest>(argc, argv, TestFonts::Tahoma);
 }
 
 #include "tst_web_controls.moc"

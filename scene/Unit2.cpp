@@ -53,8 +53,10 @@ int edgeUnderPointer(int pointer, int edge, int grab)
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent), m_controls([this](const QRect &rect) {
-          // A sticker that scanning rings takes its ring along when the mouse moves it.
-          update(m_scanHighlight.stickers.empty() ? rect : KeyboardPlay::ringAround(rect));
+          // A ringed sticker takes its ring along however it moves: dragged, carried, undone or placed by a switch.
+          // Without rings, a drag repaints no more than the sticker.
+          const bool ringsShown = m_keyboard.ringRect() || !m_scanHighlight.stickers.empty();
+          update(ringsShown ? KeyboardPlay::ringAround(rect) : rect);
       })
 {
     setAutoFillBackground(false);
@@ -180,11 +182,7 @@ void TForm2::placeScannedSticker(std::size_t index, QPoint topLeft)
     if (holdsSticker() || index >= stickerCount())
         return;
     const QPoint from = stickerRect(index).topLeft();
-    const std::optional<QRect> ringBefore = m_keyboard.ringRect();
     moveSticker(index, topLeft);
-    // The keyboard's ring may be round the sticker that moved.
-    if (ringBefore)
-        ringChanged(*ringBefore, *m_keyboard.ringRect());
     if (from != topLeft)
         emit stickerDropped();
 }

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the X server shows after a drag equals what a freshly opened window shows with the sticker in the same
-// place: every area the drag uncovered or covered was repainted. Runs in-process on the xcb platform under its own
+// What the X server shows after a drag, or after undo moved the sticker the keyboard's ring is on, equals what a
+// freshly opened window shows with the sticker in the same place: every area the move uncovered or covered, the
+// ring's included, was repainted. Runs in-process on the xcb platform under its own
 // X server, reading the main window's pixels back from the server.
 #include "PictavoApplication.h"
 #include "Unit1.h"
 #include "Unit2.h"
 
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -34,6 +36,18 @@ std::unique_ptr<TForm1> openWindow()
     if (!QTest::qWaitForWindowExposed(window.get()) || !QTest::qWaitFor([] { return Form2 != nullptr; }, 10000))
         return nullptr;
     return window;
+}
+
+// The window's keyboard focus on the last sticker of the trays, its ring shown.
+bool focusOnTheLastSticker(TForm1 &window)
+{
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    window.Button1->setFocus(Qt::TabFocusReason);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Tab, Qt::Key_End})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    return QApplication::focusWidget() == Form2 && Form2->keyboardPlay().ringRect();
 }
 
 } // namespace
@@ -80,6 +94,28 @@ private slots:
         Form2->Image(sticker)->setLeft(finalPlace.x());
         Form2->Image(sticker)->setTop(finalPlace.y());
         QCOMPARE(afterDrag, shownByTheServer(*fresh));
+    }
+
+    void undoTakesTheKeyboardsRingAlong()
+    {
+        QImage afterUndo;
+        {
+            const auto window = openWindow();
+            QVERIFY(window);
+            QVERIFY(focusOnTheLastSticker(*window));
+            QTest::keyClick(Form2, Qt::Key_Return);
+            for (int step = 0; step < 8; ++step)
+                QTest::keyClick(Form2, Qt::Key_Up, Qt::ShiftModifier);
+            QTest::keyClick(Form2, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            window->undoStep();
+            afterUndo = shownByTheServer(*window);
+            QVERIFY(!afterUndo.isNull());
+        }
+        const auto fresh = openWindow();
+        QVERIFY(fresh);
+        QVERIFY(focusOnTheLastSticker(*fresh));
+        QCOMPARE(afterUndo, shownByTheServer(*fresh));
     }
 };
 

@@ -81,7 +81,8 @@ PortraitSaver::PortraitSaver(std::unique_ptr<Clock> clock) : m_clock(std::move(c
 
 SaveResult PortraitSaver::save(const QString &folder, const SceneState &state, const Portrait &portrait)
 {
-    if (m_lastSaved && m_lastSaved->first == folder && m_lastSaved->second == state)
+    // Nothing new to write only while the file written last is still there: moved or deleted, it is saved again.
+    if (m_lastSaved && m_lastSaved->folder == folder && m_lastSaved->state == state && isTaken(m_lastSaved->path))
         return {SaveResult::Outcome::Unchanged, {}};
     if (const std::optional<QString> problem = makeFolder(folder))
         return {SaveResult::Outcome::Failed, *problem};
@@ -90,7 +91,7 @@ SaveResult PortraitSaver::save(const QString &folder, const SceneState &state, c
         return {SaveResult::Outcome::Failed, name.problem};
     if (const std::optional<QString> problem = writePng(folder, name.path, portrait.image(state, Scale)))
         return {SaveResult::Outcome::Failed, *problem};
-    m_lastSaved.emplace(folder, state);
+    m_lastSaved = LastSaved{folder, state, name.path};
     return {SaveResult::Outcome::Saved, name.path};
 }
 

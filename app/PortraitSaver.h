@@ -11,7 +11,6 @@
 
 #include <memory>
 #include <optional>
-#include <utility>
 
 class QDateTime;
 
@@ -44,8 +43,13 @@ public:
 
 private:
     std::unique_ptr<Clock> m_clock;
-    // The folder and the picture of the last file saved.
-    std::optional<std::pair<QString, SceneState>> m_lastSaved;
+    struct LastSaved
+    {
+        QString folder;
+        SceneState state;
+        QString path;
+    };
+    std::optional<LastSaved> m_lastSaved;
 };
 
 } // namespace pictavo

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -180,6 +181,40 @@ private slots:
 
         QCOMPARE(saver.saver.save(other, face, portrait).outcome, SaveResult::Outcome::Saved);
         QCOMPARE(entriesOf(other).size(), 1);
+    }
+
+    // "Unchanged" holds only while the file saved last is still there.
+    void anUnchangedPictureIsSavedAgainWhenItsFileIsGone_data()
+    {
+        QTest::addColumn<QString>("whatHappened");
+        QTest::newRow("deleted") << "deleted";
+        QTest::newRow("moved to another folder") << "moved";
+        QTest::newRow("renamed in its folder") << "renamed";
+    }
+
+    void anUnchangedPictureIsSavedAgainWhenItsFileIsGone()
+    {
+        QFETCH(QString, whatHappened);
+        QTemporaryDir pictures;
+        QTemporaryDir elsewhere;
+        const Portrait portrait;
+        Saver saver;
+        const SceneState face = aFace();
+        const SaveResult first = saver.saver.save(pictures.path(), face, portrait);
+        QCOMPARE(first.outcome, SaveResult::Outcome::Saved);
+        if (whatHappened == QLatin1String("deleted"))
+            QVERIFY(QFile::remove(first.text));
+        else if (whatHappened == QLatin1String("moved"))
+            QVERIFY(QFile::rename(first.text, elsewhere.filePath(QStringLiteral("kept.png"))));
+        else
+            QVERIFY(QFile::rename(first.text, pictures.filePath(QStringLiteral("best face.png"))));
+
+        const SaveResult again = saver.saver.save(pictures.path(), face, portrait);
+        QCOMPARE(again.outcome, SaveResult::Outcome::Saved);
+        QVERIFY(QFileInfo::exists(again.text));
+        QCOMPARE(QImage(again.text).size(), portrait.image(face, PortraitSaver::Scale).size());
+        // And now it is there again, a further press has nothing new to write.
+        QCOMPARE(saver.saver.save(pictures.path(), face, portrait).outcome, SaveResult::Outcome::Unchanged);
     }
 
     // Tests may run as root, whom permissions do not stop; a file where a folder should be stops everyone.

@@ -178,6 +178,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::Button1Click()
 {
+    putDownHeldSticker();
     ChangeCartoon();
     recordStep();
 }
@@ -199,8 +200,8 @@ void TForm1::ChangeCartoon()
 void TForm1::Button2Click()
 {
     // Between a clean up and the next tick there is no scene; a second press then only re-arms the timer.
-    // A drag still running counts as a step of its own before the scene goes.
-    recordStep();
+    // A sticker still held is put down, a step of its own, before the scene goes.
+    putDownHeldSticker();
     delete Form2;
     m_pendingState.reset();
     recordStep();
@@ -220,15 +221,23 @@ void TForm1::recordStep()
     m_keeper.stepTaken(m_history.current());
 }
 
+void TForm1::putDownHeldSticker()
+{
+    if (Form2)
+        Form2->putDownHeld();
+}
+
 void TForm1::undoStep()
 {
-    if (!(Form2 && Form2->holdsSticker()) && m_history.undo())
+    putDownHeldSticker();
+    if (m_history.undo())
         m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::redoStep()
 {
-    if (!(Form2 && Form2->holdsSticker()) && m_history.redo())
+    putDownHeldSticker();
+    if (m_history.redo())
         m_keeper.stepTaken(m_history.current());
 }
 

@@ -66,9 +66,11 @@ public:
 
     // The picture as a value: what the scene shows, or will show once the timer has built it.
     pictavo::SceneState sceneState() const;
-    // Undo and redo the last step; both do nothing while a sticker is held, by a button or the keyboard.
+    // Undo and redo the last step; a sticker still held is put down first, a step of its own.
     void undoStep();
     void redoStep();
+    // The history's current picture: after every step, what the scene shows.
+    const pictavo::SceneState &recordedState() const { return m_history.current(); }
     // The gate in front of the web site, the settings and whatever else a child should not do alone.
     pictavo::GrownUpsGate *Gate = nullptr;
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture saved, copied or printed.
@@ -97,6 +99,8 @@ private:
     void buildToolbar();
     void placeOnDesktop();
     void recordStep();
+    // Every command that changes the picture first ends a hold the way a click would.
+    void putDownHeldSticker();
     void showState(const pictavo::SceneState &state);
 
     // What switch scanning sees of the window and its scene.

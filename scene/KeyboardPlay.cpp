@@ -77,13 +77,15 @@ void KeyboardPlay::focusEntered()
 
 void KeyboardPlay::focusLeft()
 {
-    putDown();
+    if (isCarrying())
+        m_board.hold().end(StickerHold::Ending::PutDown);
     setRingShown(false);
 }
 
 void KeyboardPlay::mousePressed()
 {
-    putDown();
+    if (isCarrying())
+        m_board.hold().end(StickerHold::Ending::PutDown);
     setRingShown(false);
 }
 
@@ -133,22 +135,19 @@ void KeyboardPlay::previousSticker()
 void KeyboardPlay::pickUpOrPutDown()
 {
     if (isCarrying()) {
-        putDown();
+        m_board.hold().end(StickerHold::Ending::PutDown);
         return;
     }
     const std::optional<QRect> before = ringRect();
     setRingShown(true);
-    m_carriedFrom = m_board.stickerRect(m_focused).topLeft();
+    m_board.hold().pickUp(StickerHold::Holder::Keyboard, m_focused);
     m_board.ringChanged(before.value_or(QRect()), *ringRect());
 }
 
 void KeyboardPlay::putBack()
 {
-    if (!isCarrying())
-        return;
-    const QRect before = *ringRect();
-    m_board.moveSticker(m_focused, *std::exchange(m_carriedFrom, std::nullopt));
-    m_board.ringChanged(before, *ringRect());
+    if (isCarrying())
+        m_board.hold().end(StickerHold::Ending::PutBack);
 }
 
 std::optional<QRect> KeyboardPlay::ringRect() const
@@ -156,17 +155,6 @@ std::optional<QRect> KeyboardPlay::ringRect() const
     if (!m_ringShown || m_board.stickerCount() == 0)
         return std::nullopt;
     return ringAround(m_board.stickerRect(m_focused));
-}
-
-void KeyboardPlay::putDown()
-{
-    if (!isCarrying())
-        return;
-    const QRect ring = *ringRect();
-    const bool moved = m_board.stickerRect(m_focused).topLeft() != *std::exchange(m_carriedFrom, std::nullopt);
-    m_board.ringChanged(ring, ring);   // the look changes back
-    if (moved)
-        m_board.carriedStickerPutDown();
 }
 
 void KeyboardPlay::setFocus(std::size_t index)

@@ -4,6 +4,8 @@
 // Plain C++ on Qt's geometry types over a small view of the scene, so its rules are tested without a display.
 #pragma once
 
+#include "StickerBoard.h"
+
 #include <QPoint>
 #include <QRect>
 
@@ -11,24 +13,6 @@
 #include <optional>
 
 namespace pictavo {
-
-// What keyboard play needs of the scene: the stickers in tray order (which is their stacking order) and the
-// scene's own rectangle.
-class StickerBoard
-{
-public:
-    virtual ~StickerBoard() = default;
-    virtual std::size_t stickerCount() const = 0;
-    virtual QRect stickerRect(std::size_t index) const = 0;
-    virtual void moveSticker(std::size_t index, QPoint topLeft) = 0;
-    virtual QRect sceneRect() const = 0;
-    // The ring's area before and after a change, to be repainted (either may be empty).
-    virtual void ringChanged(const QRect &before, const QRect &after) = 0;
-    // A carried sticker was put down somewhere else than where it was picked up: one step for the undo history.
-    virtual void carriedStickerPutDown() = 0;
-    // The focus went from one sticker to another, for a screen reader to say which.
-    virtual void focusMoved(std::size_t) {}
-};
 
 class KeyboardPlay
 {
@@ -68,14 +52,13 @@ public:
     // Esc, or undo during a carry: the carried sticker goes back where it was picked up.
     void putBack();
 
-    bool isCarrying() const { return m_carriedFrom.has_value(); }
+    bool isCarrying() const { return m_board.hold().holder() == StickerHold::Holder::Keyboard; }
     std::size_t focusedSticker() const { return m_focused; }
     // The ring's rectangle and look, while it shows.
     std::optional<QRect> ringRect() const;
     RingLook ringLook() const { return isCarrying() ? RingLook::Carried : RingLook::Focus; }
 
 private:
-    void putDown();
     void setFocus(std::size_t index);
     void setRingShown(bool shown);
     void moveCarried(QPoint by);
@@ -83,7 +66,6 @@ private:
     StickerBoard &m_board;
     std::size_t m_focused = 0;
     bool m_ringShown = false;
-    std::optional<QPoint> m_carriedFrom;   // where the carried sticker was picked up
 };
 
 // The sticker whose centre lies nearest in the direction from the sticker at the given index, favouring those

@@ -179,12 +179,40 @@ void TForm2::showScanning(bool on, const ScanHighlight &highlight)
 
 void TForm2::placeScannedSticker(std::size_t index, QPoint topLeft)
 {
-    if (holdsSticker() || index >= stickerCount())
+    if (index >= stickerCount())
         return;
+    putDownHeld();
     const QPoint from = stickerRect(index).topLeft();
     moveSticker(index, topLeft);
     if (from != topLeft)
         emit stickerDropped();
+}
+
+void TForm2::holdEnded(StickerHold::Holder holder, std::size_t index, bool moved)
+{
+    switch (holder) {
+    case StickerHold::Holder::MouseDrag:
+    case StickerHold::Holder::ClickCarry:
+        sticker(index).releaseCapture();
+        break;
+    case StickerHold::Holder::Keyboard:
+        if (const auto ring = m_keyboard.ringRect())
+            update(*ring);   // the carried look goes
+        break;
+    case StickerHold::Holder::Nobody:
+        break;
+    }
+    if (moved)
+        emit stickerDropped();
+}
+
+std::optional<std::size_t> TForm2::stickerIndex(const WindowlessControl &control) const
+{
+    for (std::size_t index = 0; index < stickerCount(); ++index) {
+        if (&sticker(index) == &control)
+            return index;
+    }
+    return std::nullopt;
 }
 
 QList<QRect> TForm2::scanRings() const
@@ -210,24 +238,26 @@ QList<QRect> TForm2::scanMarks() const
 void TForm2::ObiectMouseDown(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
     // Carrying with a click: the next press of any button puts the sticker down and does nothing else.
-    if (m_carryingByPointer) {
-        putDownCarriedByPointer();
+    if (m_hold.holder() == StickerHold::Holder::ClickCarry) {
+        putDownHeld();
         return;
     }
-    if (!Dragging) {
-        m_dragged = &sender;
-        m_draggedFrom = sender.geometry().topLeft();
-        m_pressPoint = m_draggedFrom + position;
+    // A further button pressed during a drag only takes the grab point again.
+    if (m_hold.holder() != StickerHold::Holder::MouseDrag) {
+        const auto index = stickerIndex(sender);
+        if (!index)
+            return;
+        m_hold.pickUp(StickerHold::Holder::MouseDrag, *index);
+        m_pressPoint = sender.geometry().topLeft() + position;
     }
     DragStartX = position.x();
     DragStartY = position.y();
-    Dragging = true;
     sender.setCapture();
 }
 
 void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
 {
-    if (!Dragging)
+    if (!Dragging() || &sender != &sticker(m_hold.sticker()))
         return;
     const QPoint topLeft = sender.geometry().topLeft();
     placeControl(sender, QPoint(edgeUnderPointer(position.x(), topLeft.x(), DragStartX),
@@ -236,52 +266,34 @@ void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
 
 void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
-    if (!Dragging)
+    // A release during a carry comes from a button held since before the carry began: it ends that drag, as the
+    // first release of any button does.
+    if (m_hold.holder() == StickerHold::Holder::MouseDrag && m_clickToCarry && releaseIsClick(sender, position)) {
+        m_hold.carryAfterClick();
+        // The left release gave the capture up; the sticker keeps it while it follows the pointer.
+        sender.setCapture();
         return;
-    if (m_clickToCarry && startCarryingByPointer(sender, position))
-        return;
-    Dragging = false;
-    sender.releaseCapture();
-    dragEnded();
+    }
+    if (Dragging())
+        putDownHeld();
 }
 
-bool TForm2::startCarryingByPointer(WindowlessControl &sender, QPoint position)
+bool TForm2::releaseIsClick(const WindowlessControl &sender, QPoint position) const
 {
-    // A click, not a drag: the pointer moved less than the desktop's drag distance between press and release.
-    if ((sender.geometry().topLeft() + position - m_pressPoint).manhattanLength() >= QApplication::startDragDistance())
-        return false;
-    m_carryingByPointer = true;
-    // The left release gave the capture up; the sticker keeps it while it follows the pointer.
-    sender.setCapture();
-    return true;
-}
-
-void TForm2::putDownCarriedByPointer()
-{
-    m_carryingByPointer = false;
-    Dragging = false;
-    m_dragged->releaseCapture();
-    dragEnded();
+    return (sender.geometry().topLeft() + position - m_pressPoint).manhattanLength() < QApplication::startDragDistance();
 }
 
 void TForm2::putBackCarried()
 {
-    if (m_keyboard.isCarrying()) {
-        m_keyboard.putBack();
-        return;
-    }
-    if (!m_carryingByPointer)
-        return;
-    m_carryingByPointer = false;
-    Dragging = false;
-    m_dragged->releaseCapture();
-    placeControl(*std::exchange(m_dragged, nullptr), m_draggedFrom);
+    const StickerHold::Holder holder = m_hold.holder();
+    if (holder == StickerHold::Holder::Keyboard || holder == StickerHold::Holder::ClickCarry)
+        m_hold.end(StickerHold::Ending::PutBack);
 }
 
 void TForm2::setClickToCarry(bool on)
 {
-    if (!on && m_carryingByPointer)
-        putDownCarriedByPointer();
+    if (!on && m_hold.holder() == StickerHold::Holder::ClickCarry)
+        putDownHeld();
     m_clickToCarry = on;
 }
 
@@ -365,7 +377,8 @@ void TForm2::mouseDoubleClickEvent(QMouseEvent *event)
 void TForm2::mouseMoveEvent(QMouseEvent *event)
 {
     // A drag with no button held any more: its release went elsewhere while the window was away.
-    if (Dragging && !m_carryingByPointer && !(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
+    if (m_hold.holder() == StickerHold::Holder::MouseDrag
+        && !(event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)))
         endDragWithoutRelease();
     const QPoint position = event->position().toPoint();
     m_controls.mouseMove(position);
@@ -471,20 +484,9 @@ void TForm2::hideEvent(QHideEvent *event)
 void TForm2::endDragWithoutRelease()
 {
     // No release will reach the sticker: it stays where it was last drawn and the capture is gone.
-    const bool wasDragging = Dragging;
-    Dragging = false;
-    m_carryingByPointer = false;
     m_controls.captureLost();
-    if (wasDragging)
-        dragEnded();
-}
-
-void TForm2::dragEnded()
-{
-    const bool moved = m_dragged && m_dragged->geometry().topLeft() != m_draggedFrom;
-    m_dragged = nullptr;
-    if (moved)
-        emit stickerDropped();
+    if (Dragging())
+        putDownHeld();
 }
 
 void TForm2::updateCursor(QPoint position)

@@ -7,6 +7,7 @@
 #include "KeyboardPlay.h"
 #include "LinkLabel.h"
 #include "PictureControl.h"
+#include "StickerHold.h"
 #include "StickerLayout.h"
 #include "SwitchScanning.h"
 #include "WebSite.h"
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 
 class TForm2 : public QWidget, private pictavo::StickerBoard
 {
@@ -32,10 +34,11 @@ public:
     // The sticker at a place in tray order, which is also its place in the stacking order.
     pictavo::PictureControl &sticker(std::size_t index) const;
 
-    // Drag state: the grab point in the pressed sticker's coordinates, and whether a drag is running.
+    // Drag state: the grab point in the pressed sticker's coordinates, and whether a mouse button or a click
+    // holds a sticker.
     int DragStartX = 0;
     int DragStartY = 0;
-    bool Dragging = false;
+    bool Dragging() const { return m_hold.isHeldByPointer(); }
 
     const pictavo::ControlHost &controls() const { return m_controls; }
 
@@ -49,15 +52,19 @@ public:
     void setClickToCarry(bool on);
     // Esc: a sticker carried with the keyboard or a click goes back where it was picked up.
     void putBackCarried();
+    // Whatever holds a sticker lets it go, as a click would put it down: a command that changes the picture
+    // calls this first, so that the history records what the screen shows.
+    void putDownHeld() { m_hold.end(pictavo::StickerHold::Ending::PutDown); }
 
     // Switch scanning: while it is on the back arrow shows, and a ring on whatever the highlight is on.
     void showScanning(bool on, const pictavo::ScanHighlight &highlight);
     // A sticker placed on a spot by scanning (tray index, new top-left corner): one step for the undo history when
-    // it moved. While a sticker is held by a button or the keyboard, nothing moves.
+    // it moved. A sticker held by a button, a click or the keyboard is put down first.
     void placeScannedSticker(std::size_t index, QPoint topLeft);
 
-    // A sticker is held: by a mouse button, or carried with the keyboard.
-    bool holdsSticker() const { return Dragging || m_keyboard.isCarrying(); }
+    // Who holds a sticker, if anyone: a mouse button, a click that carries it, or the keyboard.
+    pictavo::StickerHold::Holder heldBy() const { return m_hold.holder(); }
+    bool holdsSticker() const { return m_hold.isHeld(); }
     const pictavo::KeyboardPlay &keyboardPlay() const { return m_keyboard; }
     // Which background (1 to 4) the main window gave the scene's background control, for a screen reader to name
     // its fruit; 1 in a new scene.
@@ -98,16 +105,20 @@ private:
     // The window system took the mouse away (the window was hidden, minimised or lost the input) while a
     // button was held.
     void endDragWithoutRelease();
-    void dragEnded();
-    bool startCarryingByPointer(pictavo::WindowlessControl &sender, QPoint position);
-    void putDownCarriedByPointer();
+    // A release that was a click, not a drag: the pointer moved less than the desktop's drag distance.
+    bool releaseIsClick(const pictavo::WindowlessControl &sender, QPoint position) const;
+    // The place in tray order of a sticker, or none for another control.
+    std::optional<std::size_t> stickerIndex(const pictavo::WindowlessControl &control) const;
     // What keyboard play sees of the scene.
     std::size_t stickerCount() const override;
     QRect stickerRect(std::size_t index) const override;
     void moveSticker(std::size_t index, QPoint topLeft) override;
     QRect sceneRect() const override { return rect(); }
+    pictavo::StickerHold &hold() override { return m_hold; }
+    const pictavo::StickerHold &hold() const override { return m_hold; }
     void ringChanged(const QRect &before, const QRect &after) override;
-    void carriedStickerPutDown() override { emit stickerDropped(); }
+    // The one end of every hold: the mouse is let go, the ring takes its focus look, a move is one step.
+    void holdEnded(pictavo::StickerHold::Holder holder, std::size_t index, bool moved) override;
     void focusMoved(std::size_t index) override;
     // Every move of a control goes through here, so that a listening screen reader hears of each one.
     void placeControl(pictavo::WindowlessControl &control, QPoint topLeft);
@@ -119,12 +130,9 @@ private:
 
     pictavo::ControlHost m_controls;
     std::map<int, pictavo::PictureControl *> m_stickers;
-    // The sticker a drag moves and where it lay when the drag began.
-    pictavo::WindowlessControl *m_dragged = nullptr;
-    QPoint m_draggedFrom;
+    pictavo::StickerHold m_hold{*this};
     QPoint m_pressPoint;  // in scene coordinates
     bool m_clickToCarry = false;
-    bool m_carryingByPointer = false;
     pictavo::KeyboardPlay m_keyboard{*this};
     bool m_scanning = false;
     pictavo::ScanHighlight m_scanHighlight;

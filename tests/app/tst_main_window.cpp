@@ -161,7 +161,7 @@ private slots:
         window.timer->tickFromEventLoop();
         QVERIFY(Form2);
         QCOMPARE(Form2->Image(20)->geometry(), start);
-        QVERIFY(!Form2->Dragging);
+        QVERIFY(!Form2->Dragging());
         QCOMPARE(window.form->CartoonIndex, 3);
         window.form->Button1->click();
         QCOMPARE(drawingOf(Form2->EcranTImage->picture().graphic()),

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo over the whole picture: one step per finished drag, "Change cartoon" and "Clean Up", in any order,
-// with Clean Up's scene rebuilt on the next tick; nothing while a button holds a sticker.
+// with Clean Up's scene rebuilt on the next tick; a sticker still held when undo or redo comes is put down first.
 #include "MouseMoves.h"
 #include "PictavoTestMain.h"
 #include "Picture.h"
@@ -28,14 +28,15 @@ QPoint grabPoint(int sticker)
     return Form2->Image(sticker)->geometry().topLeft() + QPoint(3, 3);
 }
 
-// "drag N DX,DY" (left button, several moves), "lost N DX,DY" (a drag whose window loses the mouse), "hold N",
+// "drag N DX,DY" (left button, several moves), "lost N DX,DY" (a drag whose window loses the mouse), "held N DX,DY"
+// (a drag whose button is still down), "hold N",
 // "release", "click N", "change", "clean", "tick", "undo", "redo".
 void play(WindowWithScene &window, const QStringList &events)
 {
     for (const QString &event : events) {
         const QStringList parts = event.split(QLatin1Char(' '));
         const QString &verb = parts.at(0);
-        if (verb == QLatin1String("drag") || verb == QLatin1String("lost")) {
+        if (verb == QLatin1String("drag") || verb == QLatin1String("lost") || verb == QLatin1String("held")) {
             const QPoint grab = grabPoint(parts.at(1).toInt());
             const QPoint offset = offsetNamed(parts.at(2));
             QTest::mousePress(Form2, Qt::LeftButton, {}, grab);
@@ -43,7 +44,7 @@ void play(WindowWithScene &window, const QStringList &events)
                 QTest::mouseMove(Form2, grab + offset * step / 4);
             if (verb == QLatin1String("drag")) {
                 QTest::mouseRelease(Form2, Qt::LeftButton, {}, grab + offset);
-            } else {
+            } else if (verb == QLatin1String("lost")) {
                 QEvent deactivate(QEvent::WindowDeactivate);
                 QCoreApplication::sendEvent(Form2, &deactivate);
                 QTest::mouseRelease(window.form.get(), Qt::LeftButton, {}, QPoint(-5, -5));  // elsewhere
@@ -142,9 +143,15 @@ private slots:
             << QStringList{"background 1 index 1", "49 -100,-60"};
         QTest::newRow("nothing to undo or redo")
             << QStringList{"undo", "redo"} << QStringList{"background 1 index 1"};
-        QTest::newRow("undo and redo do nothing while a button holds a sticker")
-            << QStringList{"drag 20 120,40", "hold 49", "undo", "release"}
+        QTest::newRow("undo while a button holds a sticker puts it down first, a step of its own")
+            << QStringList{"drag 20 120,40", "held 49 -100,-60", "undo", "release"}
             << QStringList{"background 1 index 1", "20 120,40"};
+        QTest::newRow("which redo brings back")
+            << QStringList{"drag 20 120,40", "held 49 -100,-60", "undo", "release", "redo"}
+            << QStringList{"background 1 index 1", "20 120,40", "49 -100,-60"};
+        QTest::newRow("redo while a button holds a sticker puts it down, and the new step leaves nothing to redo")
+            << QStringList{"drag 20 120,40", "undo", "held 49 -100,-60", "redo", "release"}
+            << QStringList{"background 1 index 1", "49 -100,-60"};
     }
 
     void undoAndRedoRestoreTheWholePicture()
@@ -160,7 +167,7 @@ private slots:
         QCOMPARE(window.form->CartoonIndex, state.cartoonIndex);
         QCOMPARE(drawn(*Form2->EcranTImage->picture().graphic()),
                  drawn(*window.form->BackgroundHolder(state.background).picture().graphic()));
-        QVERIFY(!Form2->Dragging);
+        QVERIFY(!Form2->Dragging());
         window.form.reset();
     }
 

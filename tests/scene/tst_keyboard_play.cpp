@@ -35,7 +35,12 @@ public:
         if (!after.isEmpty())
             repainted << after;
     }
-    void carriedStickerPutDown() override { ++steps; }
+    StickerHold &hold() override { return m_hold; }
+    const StickerHold &hold() const override { return m_hold; }
+    void holdEnded(StickerHold::Holder, std::size_t, bool moved) override { steps += moved; }
+
+private:
+    StickerHold m_hold{*this};
 };
 
 using Direction = KeyboardPlay::Direction;

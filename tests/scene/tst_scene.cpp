@@ -65,7 +65,7 @@ private slots:
         for (int number = 3; number <= 53; ++number)
             QCOMPARE(controls[static_cast<std::size_t>(number - 1)].get(), scene->Image(number));
         QVERIFY(!scene->Image(2));
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
     }
 
     void backgroundFillsTheSceneWithItsPictureCentred()
@@ -153,7 +153,7 @@ private slots:
         const QRect start = eye->geometry();
         const QPoint grab = start.topLeft() + QPoint(10, 12);
         QTest::mousePress(scene.get(), button, {}, grab);
-        QVERIFY(scene->Dragging);
+        QVERIFY(scene->Dragging());
         QCOMPARE(scene->DragStartX, 10);
         QCOMPARE(scene->DragStartY, 12);
         // Over other stickers, the label and past the scene's edge: only the pressed sticker moves.
@@ -162,7 +162,7 @@ private slots:
             QCOMPARE(eye->geometry(), QRect(to - QPoint(10, 12), start.size()));
         }
         QTest::mouseRelease(scene.get(), button, {}, QPoint(-50, 700));
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
         testsupport::sendMouseMove(scene.get(), QPoint(100, 100));
         QCOMPARE(eye->geometry().topLeft(), QPoint(-60, 688));
         // Dragging never changes the stacking order.
@@ -178,11 +178,11 @@ private slots:
         const QRect start = eye->geometry();
         const QPoint grab = start.topLeft() + QPoint(10, 12);
         QTest::touchEvent(scene.get(), finger.get()).press(0, grab);
-        QVERIFY(scene->Dragging);
+        QVERIFY(scene->Dragging());
         QTest::touchEvent(scene.get(), finger.get()).move(0, grab + QPoint(-200, 150));
         QTest::touchEvent(scene.get(), finger.get()).release(0, grab + QPoint(-200, 150));
         QCOMPARE(eye->geometry(), start.translated(-200, 150));
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
     }
 
     void pressAndReleaseWithoutMovingMovesNothing()
@@ -191,7 +191,7 @@ private slots:
         const QRect start = scene->Image(47)->geometry();
         QTest::mouseClick(scene.get(), Qt::LeftButton, {}, centre(*scene->Image(47)));
         QCOMPARE(scene->Image(47)->geometry(), start);
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
     }
 
     // Quick presses as Qt really delivers them: the second press of a double click comes as a double-click event,
@@ -220,7 +220,7 @@ private slots:
         const QRect start = nose->geometry();
         testsupport::replay(scene.get(), testsupport::recordedGesture(gesture), button, start.topLeft() + QPoint(7, 9));
         QCOMPARE(nose->geometry(), start.translated(moved));
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
         QCOMPARE(scene->controls().capture(), nullptr);
     }
 
@@ -252,7 +252,7 @@ private slots:
         } else {
             testsupport::sendMouseMove(scene.get(), centre(*scene->Image(47)), Qt::NoButton);
         }
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
         QCOMPARE(scene->controls().capture(), nullptr);
         // The release went to another window; the pointer comes back over the stickers.
         testsupport::sendMouseMove(scene.get(), centre(*scene->Image(47)), Qt::NoButton);
@@ -274,7 +274,7 @@ private slots:
         QTest::mouseMove(scene.get(), grab + QPoint(20, 0));
         QTest::mousePress(scene.get(), Qt::RightButton, Qt::NoModifier, grab + QPoint(20, 0));
         QTest::mouseRelease(scene.get(), Qt::RightButton, {}, grab + QPoint(20, 0));
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
         const QRect dropped = arm->geometry();
         QCOMPARE(dropped.topLeft(), QPoint(8 + 20, 84));
         QTest::mouseMove(scene.get(), grab + QPoint(40, 30));
@@ -306,7 +306,7 @@ private slots:
         for (const auto &control : scene->controls().controls())
             after << control->geometry();
         QCOMPARE(after, before);
-        QVERIFY(!scene->Dragging);
+        QVERIFY(!scene->Dragging());
     }
 
     // The pressed sticker passes under later stickers and the label, and over earlier ones.

@@ -59,7 +59,7 @@ private slots:
             if (held & button)
                 QTest::mouseRelease(&scene, button, {}, QPoint(400, 300));
         }
-        QVERIFY(!scene.Dragging);
+        QVERIFY(!scene.Dragging());
         QCOMPARE(scene.controls().capture(), nullptr);
         std::vector<std::pair<const WindowlessControl *, QSize>> after;
         for (const auto &control : scene.controls().controls())

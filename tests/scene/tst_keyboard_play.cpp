@@ -209,6 +209,25 @@ private slots:
         QCOMPARE(board.stickers[0], QRect(10, 10, 40, 30));
         QCOMPARE(board.stickers[4], QRect(210, 205, 40, 30));
     }
+
+    // One hold at a time: the keyboard picking a sticker up while the mouse holds another puts that one down
+    // where it is, one step, and the keyboard's carry then ends as its own.
+    void aPickUpPutsDownWhatElseHeldASticker()
+    {
+        FakeBoard board;
+        KeyboardPlay keyboard(board);
+        board.hold().pickUp(StickerHold::Holder::MouseDrag, 0);
+        board.moveSticker(0, QPoint(60, 70));
+        play(keyboard, {"tab-in", "pagedown", "pagedown", "enter"});
+        QCOMPARE(board.steps, 1);
+        QCOMPARE(board.hold().holder(), StickerHold::Holder::Keyboard);
+        QCOMPARE(board.hold().sticker(), std::size_t(2));
+        QCOMPARE(board.stickers[0].topLeft(), QPoint(60, 70));
+        play(keyboard, {"down", "back"});
+        QCOMPARE(board.hold().holder(), StickerHold::Holder::Nobody);
+        QCOMPARE(board.stickers[2], QRect(100, 100, 40, 30));
+        QCOMPARE(board.steps, 1);
+    }
 };
 
 QTEST_APPLESS_MAIN(KeyboardPlayTest)

@@ -6,6 +6,7 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,7 +128,7 @@ private slots:
             << S::UserFile << "{user}" << false << QStringList();
         QTest::newRow("locked in the user's own file locks nothing")
             << none << none << QByteArray("web=gate\nlocked=true\n") << "off" << "off" << S::CommandLine << QString()
-            << false << QStringList();
+            << false << QStringList{"{user}:2: locked: only a system-wide file can lock settings"};
         QTest::newRow("the more important system-wide folder first")
             << QByteArray("web=gate\n") << QByteArray("web=off\n") << none << QString() << "gate" << S::SystemFile
             << "{system}" << false << QStringList();
@@ -140,9 +141,10 @@ private slots:
         QTest::newRow("values ignore letter case and spaces")
             << none << none << QByteArray("[General]\nweb =  Gate  \n") << QString() << "gate" << S::UserFile
             << "{user}" << false << QStringList();
-        QTest::newRow("comments and other groups are no settings")
+        QTest::newRow("comments are no settings, nor is a setting in another group")
             << none << none << QByteArray("# web=off\n; web=off\n[Other]\nweb=off\n") << QString() << "open"
-            << S::BuiltIn << QString() << false << QStringList();
+            << S::BuiltIn << QString() << false
+            << QStringList{"{user}:4: web in [Other] is not read; settings belong in [General]"};
         QTest::newRow("keys of no setting are left alone without a word")
             << none << none << QByteArray("colour=red\nweb=gate\n[Window]\nsize=2\n") << QString() << "gate"
             << S::UserFile << "{user}" << false << QStringList();
@@ -228,7 +230,7 @@ private slots:
             << QStringList();
         QTest::newRow("a broken group line: the rest is read")
             << none << QByteArray("[General\nweb=off\n") << "off"
-            << QStringList{"{user} has lines that are not settings; they are left out"} << QStringList();
+            << QStringList{"{user}:1: [General: the group has no closing ]"} << QStringList();
     }
 
     void badValuesAreReportedAndPassedOver()
@@ -246,6 +248,61 @@ private slots:
         QCOMPARE(webOf(store), web);
         QCOMPARE(store.warnings(), account.named(warnings));
         QCOMPARE(store.problems(QStringLiteral("web")), account.named(webProblems));
+    }
+
+    // A line meant as a setting that sets nothing is named with its file and number and what it was taken for;
+    // a key of no setting at all may be a newer version's and goes without a word.
+    void linesThatSetNothingAreNamed_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("a good lock") << QByteArray("[General]\nweb=off\nlocked=true\n") << QStringList() << true;
+        QTest::newRow("the lock's key in capitals")
+            << QByteArray("[General]\nweb=off\nLocked=true\n")
+            << QStringList{"{system}:3: Locked: not a setting; did you mean locked?"} << false;
+        QTest::newRow("the lock's key in upper case")
+            << QByteArray("[General]\nweb=off\nLOCKED=true\n")
+            << QStringList{"{system}:3: LOCKED: not a setting; did you mean locked?"} << false;
+        QTest::newRow("the lock without =")
+            << QByteArray("[General]\nweb=off\nlocked true\n")
+            << QStringList{"{system}:3: locked true: not a setting (no =); did you mean locked=true?"} << false;
+        QTest::newRow("a line that is no setting at all")
+            << QByteArray("[General]\nweb=off\nlocked=true\nno web for the children\n")
+            << QStringList{"{system}:4: no web for the children: not a setting (no =); the line is left out"}
+            << true;
+        QTest::newRow("the keys in another group")
+            << QByteArray("[Pictavo]\nweb=off\nlocked=true\n")
+            << QStringList{"{system}:2: web in [Pictavo] is not read; settings belong in [General]",
+                           "{system}:3: locked in [Pictavo] is not read; settings belong in [General]"}
+            << false;
+        QTest::newRow("a setting's key with a capital")
+            << QByteArray("[General]\nWeb=off\nlocked=true\n")
+            << QStringList{"{system}:2: Web: not a setting; did you mean web?"} << false;
+        QTest::newRow("a setting's key with an underscore")
+            << QByteArray("[General]\nweb=off\nscan_interval=3\nlocked=true\n")
+            << QStringList{"{system}:3: scan_interval: not a setting; did you mean scanInterval?"} << true;
+        QTest::newRow("a key of no setting") << QByteArray("[General]\nweb=off\ncolour=red\nlocked=true\n")
+                                            << QStringList() << true;
+        QTest::newRow("the group as Qt finds it, in other letters, with spaces and a comment")
+            << QByteArray("[ general ] ; school\nweb=off\nlocked=true\n") << QStringList() << true;
+        QTest::newRow("a comment line that starts with #")
+            << QByteArray("# locked true\n[General]\nweb=off\nlocked=true\n") << QStringList() << true;
+    }
+
+    void linesThatSetNothingAreNamed()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QStringList, warnings);
+        QFETCH(bool, locked);
+        Account account;
+        account.writeSystem(system);
+        account.writeUser("web=gate\n");
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(store.warnings(), account.named(warnings));
+        QCOMPARE(store.problems({}), account.named(warnings));
+        QCOMPARE(store.origin(QStringLiteral("web")).locked, locked);
+        QCOMPARE(webOf(store), QLatin1String(locked ? "off" : "gate"));
     }
 
     // The switches and the time on each item: the values accepted and the spelling kept, and the bad ones reported
@@ -388,25 +445,48 @@ private slots:
         QCOMPARE(Account::read(account.locations().userFile), QByteArray("web=off\n"));
     }
 
-    // Only the key's own line changes; comments, other keys and other groups stay as the grown-up wrote them.
+    // Only the line Qt reads the key from changes, and only its value; comments, other keys, other groups and line
+    // ends stay as the grown-up wrote them, byte for byte.
     void aChangeKeepsTheRestOfTheFile_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("replaced in place, comments kept")
-            << QByteArray("# Our family's toy\n[General]\nweb=open ; for now\ncolour=red\n[Other]\nweb=x\n")
-            << QByteArray("# Our family's toy\n[General]\nweb=off\ncolour=red\n[Other]\nweb=x\n");
-        QTest::newRow("added under the [General] header")
-            << QByteArray("[Other]\nweb=x\n[General]\ncolour=red\n")
-            << QByteArray("[Other]\nweb=x\n[General]\nweb=off\ncolour=red\n");
+        QTest::newRow("[General]") << QByteArray("[General]\nweb=gate\n") << QByteArray("[General]\nweb=off\n");
+        QTest::newRow("[general]") << QByteArray("colour=red\n[general]\nweb=gate\n")
+                                   << QByteArray("colour=red\n[general]\nweb=off\n");
+        QTest::newRow("[ General ]") << QByteArray("[ General ]\nweb=gate\n") << QByteArray("[ General ]\nweb=off\n");
+        QTest::newRow("[General] ; note") << QByteArray("[General] ; school\nweb=gate\n")
+                                          << QByteArray("[General] ; school\nweb=off\n");
+        QTest::newRow("added under [general]") << QByteArray("[Other]\nweb=x\n[general]\ncolour=red\n")
+                                               << QByteArray("[Other]\nweb=x\n[general]\nweb=off\ncolour=red\n");
+        QTest::newRow("added under [General] ; note")
+            << QByteArray("[General] ; school\ncolour=red\n") << QByteArray("[General] ; school\nweb=off\ncolour=red\n");
+        QTest::newRow("[%General] is a group of that name, not [General]")
+            << QByteArray("[%General]\nweb=gate\n") << QByteArray("web=off\n[%General]\nweb=gate\n");
+        QTest::newRow("web=gate ; note") << QByteArray("[General]\nweb=gate ; for now\ncolour=red\n")
+                                         << QByteArray("[General]\nweb=off ; for now\ncolour=red\n");
+        QTest::newRow("a quoted value and a note") << QByteArray("web = \"gate\";note\n")
+                                                   << QByteArray("web = off;note\n");
+        QTest::newRow("CRLF") << QByteArray("; ours\r\n[General]\r\nweb=gate\r\n")
+                              << QByteArray("; ours\r\n[General]\r\nweb=off\r\n");
+        QTest::newRow("CRLF, added") << QByteArray("[General]\r\ncolour=red\r\n")
+                                     << QByteArray("[General]\r\nweb=off\r\ncolour=red\r\n");
+        QTest::newRow("a key written twice: the last is read, so the last changes")
+            << QByteArray("web=gate\ncolour=red\n web = open\n") << QByteArray("web=gate\ncolour=red\n web = off\n");
+        QTest::newRow("a key written twice, in two [General] groups")
+            << QByteArray("[General]\nweb=open\n[Other]\nweb=x\n[general]\nweb=gate\n")
+            << QByteArray("[General]\nweb=open\n[Other]\nweb=x\n[general]\nweb=off\n");
+        QTest::newRow("a file with other groups") << QByteArray("[Other]\nweb=x\n[General]\ncolour=red\n")
+                                                  << QByteArray("[Other]\nweb=x\n[General]\nweb=off\ncolour=red\n");
         QTest::newRow("added at the top, where keys without a group belong to [General]")
             << QByteArray("colour=red\n[Other]\nweb=x\n") << QByteArray("web=off\ncolour=red\n[Other]\nweb=x\n");
-        QTest::newRow("commented-out lines stay") << QByteArray("[General]\n;web=gate\n#web=gate\n")
-                                                  << QByteArray("[General]\nweb=off\n;web=gate\n#web=gate\n");
-        QTest::newRow("a later duplicate, which would win when read, goes")
-            << QByteArray("web=gate\ncolour=red\n web = open\n") << QByteArray("web=off\ncolour=red\n");
-        QTest::newRow("Windows line ends stay") << QByteArray("[General]\r\nweb=gate\r\n")
-                                                << QByteArray("[General]\r\nweb=off\r\n");
+        QTest::newRow("comments above and below")
+            << QByteArray("; above\n[General]\n;web=gate\n#web=gate\nweb=open\n; below\n")
+            << QByteArray("; above\n[General]\n;web=gate\n#web=gate\nweb=off\n; below\n");
+        QTest::newRow("added to a file of comments") << QByteArray("; only a note")
+                                                     << QByteArray("; only a note\nweb=off\n");
+        QTest::newRow("added under a last line without its line end")
+            << QByteArray("[General]") << QByteArray("[General]\nweb=off\n");
         QTest::newRow("a file of blank lines gets a fresh start")
             << QByteArray("\n\n") << QByteArray("[General]\nweb=off\n");
     }
@@ -420,6 +500,8 @@ private slots:
         SettingsStore store(account.locations(), {});
         QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("off")), std::nullopt);
         QCOMPARE(Account::read(account.locations().userFile), after);
+        QCOMPARE(QSettings(account.locations().userFile, QSettings::IniFormat).value(QStringLiteral("web")),
+                 QVariant(QStringLiteral("off")));
         QCOMPARE(webOf(SettingsStore(account.locations(), {})), QStringLiteral("off"));
     }
 

@@ -6,6 +6,7 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -400,6 +401,64 @@ private slots:
         qunsetenv("XDG_CONFIG_DIRS");
         locations = SettingsLocations::forThisAccount();
         QCOMPARE(locations.systemFiles, QStringList{"/etc/xdg/Pictavo/pictavo.conf"});
+    }
+
+    // A running toy follows its files, as if its own window had changed them: a file replaced by a rename (as
+    // editors and the settings window save) or written in place, or made where there was none, in a folder that
+    // did not exist either. An option of this run still wins for its key, and a lock over everything.
+    void aRunningToyFollowsItsFiles_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("the user's file replaced by a rename") << "user renamed" << QString() << "gate" << false;
+        QTest::newRow("the user's file written in place") << "user in place" << QString() << "gate" << false;
+        QTest::newRow("the user's file made, and its folder") << "user made" << QString() << "gate" << false;
+        QTest::newRow("the system-wide file replaced, under the user's")
+            << "system renamed" << QString() << "open" << false;
+        QTest::newRow("an option of this run still wins for its key")
+            << "user renamed" << "off" << "off" << false;
+        QTest::newRow("a lock wins over the user's file") << "system locks" << QString() << "off" << true;
+    }
+
+    void aRunningToyFollowsItsFiles()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, option);
+        QFETCH(QString, web);
+        QFETCH(bool, locked);
+        Account account;
+        const QString &user = account.locations().userFile;
+        const QString &system = account.locations().systemFiles[0];
+        if (change != QLatin1String("user made"))
+            account.writeUser("web=open\n");
+        SettingsStore store(account.locations(), option.isEmpty() ? Options{} : Options{{QStringLiteral("web"), option}});
+        QSignalSpy changed(&store, &SettingsStore::changed);
+        const QByteArray settings("web=gate\nprint=off\n");
+        const auto replace = [](const QString &path, const QByteArray &content) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            QVERIFY(file.commit());
+        };
+        if (change == QLatin1String("user renamed"))
+            replace(user, settings);
+        else if (change == QLatin1String("user in place") || change == QLatin1String("user made"))
+            account.writeUser(settings);
+        else if (change == QLatin1String("system renamed"))
+            replace(system, settings);
+        else
+            replace(system, "[General]\nweb=off\nprint=off\nlocked=true\n");
+        QTRY_COMPARE(store.value().print, PrintAccess::Off);
+        QCOMPARE(webOf(store), web);
+        QCOMPARE(store.origin(QStringLiteral("web")).locked, locked);
+        QCOMPARE(changed.size(), 1);
+        // A second edit of the same file is followed too.
+        account.writeUser("web=gate\nprint=gate\n");
+        if (!locked)
+            QTRY_COMPARE(store.value().print, PrintAccess::Gate);
     }
 
     void readingWritesNothing()

@@ -52,12 +52,13 @@ QString lineProblem(const IniLine &line, const QByteArray &file, bool systemWide
     case IniLine::Kind::Group:
         return line.groupClosed ? QString() : QStringLiteral("%1: the group has no closing ]").arg(shownText(text));
     case IniLine::Kind::Unreadable: {
-        const QString word = text.section(QRegularExpression(QStringLiteral("[\\s:]+")), 0, 0);
-        const QString meant = meantKey(word);
-        const QString rest = text.mid(word.size()).trimmed();
-        if (!meant.isEmpty() && !rest.isEmpty())
+        // "locked true" or "locked: true", a key and a value with something else than '=' between them.
+        static const QRegularExpression keyAndValue(QStringLiteral("^([^\\s:]+)[\\s:]+(.+)$"));
+        const QRegularExpressionMatch parts = keyAndValue.match(text);
+        const QString meant = parts.hasMatch() ? meantKey(parts.captured(1)) : QString();
+        if (!meant.isEmpty())
             return QStringLiteral("%1: not a setting (no =); did you mean %2=%3?")
-                .arg(shownText(text), meant, shownText(rest));
+                .arg(shownText(text), meant, shownText(parts.captured(2)));
         return QStringLiteral("%1: not a setting (no =); the line is left out").arg(shownText(text));
     }
     case IniLine::Kind::Setting:

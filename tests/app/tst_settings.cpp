@@ -268,6 +268,9 @@ private slots:
         QTest::newRow("the lock without =")
             << QByteArray("[General]\nweb=off\nlocked true\n")
             << QStringList{"{system}:3: locked true: not a setting (no =); did you mean locked=true?"} << false;
+        QTest::newRow("the lock with a colon")
+            << QByteArray("[General]\nweb=off\nlocked: true\n")
+            << QStringList{"{system}:3: locked: true: not a setting (no =); did you mean locked=true?"} << false;
         QTest::newRow("a line that is no setting at all")
             << QByteArray("[General]\nweb=off\nlocked=true\nno web for the children\n")
             << QStringList{"{system}:4: no web for the children: not a setting (no =); the line is left out"}

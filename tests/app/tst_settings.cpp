@@ -436,7 +436,8 @@ private slots:
         const QString &system = account.locations().systemFiles[0];
         if (change != QLatin1String("user made"))
             account.writeUser("web=open\n");
-        SettingsStore store(account.locations(), option.isEmpty() ? Options{} : Options{{QStringLiteral("web"), option}});
+        SettingsStore store(account.locations(),
+                            option.isEmpty() ? Options{} : Options{{QStringLiteral("web"), option}});
         QSignalSpy changed(&store, &SettingsStore::changed);
         const QByteArray settings("web=gate\nprint=off\n");
         const auto replace = [](const QString &path, const QByteArray &content) {
@@ -522,7 +523,8 @@ private slots:
         QTest::newRow("added under [general]") << QByteArray("[Other]\nweb=x\n[general]\ncolour=red\n")
                                                << QByteArray("[Other]\nweb=x\n[general]\nweb=off\ncolour=red\n");
         QTest::newRow("added under [General] ; note")
-            << QByteArray("[General] ; school\ncolour=red\n") << QByteArray("[General] ; school\nweb=off\ncolour=red\n");
+            << QByteArray("[General] ; school\ncolour=red\n")
+            << QByteArray("[General] ; school\nweb=off\ncolour=red\n");
         QTest::newRow("[%General] is a group of that name, not [General]")
             << QByteArray("[%General]\nweb=gate\n") << QByteArray("web=off\n[%General]\nweb=gate\n");
         QTest::newRow("web=gate ; note") << QByteArray("[General]\nweb=gate ; for now\ncolour=red\n")
@@ -538,6 +540,12 @@ private slots:
         QTest::newRow("a key written twice, in two [General] groups")
             << QByteArray("[General]\nweb=open\n[Other]\nweb=x\n[general]\nweb=gate\n")
             << QByteArray("[General]\nweb=open\n[Other]\nweb=x\n[general]\nweb=off\n");
+        QTest::newRow("a quoted value that runs over a line end holds no key")
+            << QByteArray("web=gate\nnote=\"first\nweb=open\"\n")
+            << QByteArray("web=off\nnote=\"first\nweb=open\"\n");
+        QTest::newRow("a line carried on by a backslash holds no key")
+            << QByteArray("web=gate\nnote=first \\\nweb=open\n")
+            << QByteArray("web=off\nnote=first \\\nweb=open\n");
         QTest::newRow("a file with other groups") << QByteArray("[Other]\nweb=x\n[General]\ncolour=red\n")
                                                   << QByteArray("[Other]\nweb=x\n[General]\nweb=off\ncolour=red\n");
         QTest::newRow("added at the top, where keys without a group belong to [General]")

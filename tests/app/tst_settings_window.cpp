@@ -210,7 +210,8 @@ private slots:
         QFETCH(int, index);
         const SettingDefinition &definition = *findSetting(key);
         const SettingChoice &toggled = definition.choices.at(static_cast<std::size_t>(index));
-        const SettingChoice &inUse = definition.choices.at(static_cast<std::size_t>(index + 1) % definition.choices.size());
+        const SettingChoice &inUse =
+            definition.choices.at(static_cast<std::size_t>(index + 1) % definition.choices.size());
         Account account;
         Account::write(account.locations.userFile, (key + QLatin1Char('=') + inUse.value + QLatin1Char('\n')).toUtf8());
         SettingsStore store(account.locations, {});
@@ -261,7 +262,8 @@ private slots:
             static_cast<QDoubleSpinBox *>(editor)->selectAll();
         QTest::keyClicks(editor, folder ? QStringLiteral("/home/sam/Dra") : QLocale().toString(7.5, 'f', 1));
         QTest::keyClick(editor, static_cast<Qt::Key>(key));
-        const QString written = folder ? QStringLiteral("picturesFolder=/home/sam/Dra") : QStringLiteral("scanInterval=7.5");
+        const QString written =
+            folder ? QStringLiteral("picturesFolder=/home/sam/Dra") : QStringLiteral("scanInterval=7.5");
         QCOMPARE(store.value().picturesFolder, QLatin1String(taken && folder ? "/home/sam/Dra" : ""));
         QCOMPARE(store.value().scanInterval, std::chrono::milliseconds(taken && !folder ? 7500 : 2000));
         QCOMPARE(account.userFile(), taken ? "[General]\n" + written.toUtf8() + '\n' : QByteArray());

@@ -3,6 +3,7 @@
 // One option per setting of the table, plus --settings, --help and --version; usage mistakes end with status 2.
 #include "CommandLine.h"
 
+#include "QtOptions.h"
 #include "SettingDefinitions.h"
 
 #include <QCommandLineParser>
@@ -13,19 +14,6 @@
 namespace pictavo {
 
 namespace {
-
-// The options that QGuiApplication and QApplication read themselves.
-struct QtOption
-{
-    const char *name;
-    bool takesValue;
-};
-constexpr QtOption QtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true}, {"session", true},
-    {"display", true}, {"geometry", true}, {"style", true}, {"stylesheet", true}, {"qmljsdebugger", true},
-    {"reverse", false}, {"widgetcount", false}, {"nograb", false}, {"dograb", false}, {"sync", false},
-};
 
 QString usage(const QCommandLineParser &parser)
 {
@@ -72,8 +60,8 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         parser.addOption(option);
         settingOptions.emplace_back(&definition, option);
     }
-    for (const QtOption &qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
+    for (const QtOption &qt : qtOptions()) {
+        QCommandLineOption option(qt.name);
         if (qt.takesValue)
             option.setValueName(QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);

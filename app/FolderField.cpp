@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A typed path counts when Enter is pressed or the field is left; the settings decide whether it is accepted.
+// A typed path counts when Enter is pressed or the field is left by Tab or a click, never after Esc; the
+// settings decide whether it is accepted.
 #include "FolderField.h"
+
+#include "EscapeReverts.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -20,6 +23,7 @@ FolderField::FolderField(const QString &title, const QString &emptyFolder, QWidg
     m_pick->setAutoDefault(false);
     m_useDefault->setAutoDefault(false);
     m_path->installEventFilter(this);
+    revertOnEscape(*m_path, [this] { m_path->setText(m_shown); });
     m_path->setPlaceholderText(emptyFolder);
     m_path->setClearButtonEnabled(true);
     auto *layout = new QHBoxLayout(this);

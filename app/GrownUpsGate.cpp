@@ -126,12 +126,22 @@ void GrownUpsGate::finish(bool rightAnswer)
         action();
 }
 
+// A popup of the box, such as its answer field's context menu, is a window of its own but part of the box: its
+// parent is the widget it was opened from.
+bool GrownUpsGate::holds(const QWidget &widget) const
+{
+    const QWidget *window = widget.window();
+    while (window->windowType() == Qt::Popup && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window == this;
+}
+
 bool GrownUpsGate::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
         return false;
-    const bool inside = widget->window() == this;
+    const bool inside = holds(*widget);
     switch (event->type()) {
     case QEvent::KeyPress:
         if (inside)

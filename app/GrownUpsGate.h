@@ -52,6 +52,7 @@ private:
     void finish(bool rightAnswer);
     void placeOverWindow();
     void bringForward();
+    bool holds(const QWidget &widget) const;
 
     QLabel *m_text = nullptr;
     QLineEdit *m_answer = nullptr;

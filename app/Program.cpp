@@ -38,8 +38,17 @@ int runPictavo(int argc, char *argv[])
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setDefaultJpegPixelFormat(jpegPixelFormatForDisplayDepth(screen->depth()));
     SettingsStore settings(SettingsLocations::forThisAccount(), start.settings);
-    for (const QString &warning : settings.warnings())
-        std::fprintf(stderr, "pictavo: %s\n", warning.toLocal8Bit().constData());
+    // A problem is told once while it lasts, also one that a file edited while the toy runs brings.
+    QStringList warned;
+    const auto warn = [&settings, &warned] {
+        for (const QString &warning : settings.warnings()) {
+            if (!warned.contains(warning))
+                std::fprintf(stderr, "pictavo: %s\n", warning.toLocal8Bit().constData());
+        }
+        warned = settings.warnings();
+    };
+    warn();
+    QObject::connect(&settings, &SettingsStore::changed, &settings, warn);
     try {
         TForm1 window;
         Form1 = &window;

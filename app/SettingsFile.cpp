@@ -5,7 +5,10 @@
 #include "SettingsFile.h"
 
 #include "FolderMaking.h"
+#include "IniLines.h"
 #include "SettingDefinitions.h"
+#include "SettingsFileCheck.h"
+#include "ShownText.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,12 +23,12 @@ namespace pictavo {
 namespace {
 
 constexpr qint64 LargestSettingsFile = 64 * 1024;
-constexpr qsizetype LongestShownValue = 40;
 
-// The text of a file, or what keeps it from being a settings file; neither for a missing file.
+// The bytes of a file, checked to be UTF-8 text, or what keeps it from being a settings file; neither for a
+// missing file.
 struct FileText
 {
-    std::optional<QString> text;
+    std::optional<QByteArray> bytes;
     QString problem;  // completes a sentence that starts with the file's name
 };
 
@@ -50,24 +53,15 @@ FileText readText(const QString &path)
     const QString text = utf8(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
         return {std::nullopt, QStringLiteral("is not a text file")};
-    return {text, {}};
-}
-
-// A value as it may be shown on a terminal or in a window: printable and short.
-QString shown(const QString &value)
-{
-    QString printable;
-    for (const QChar c : value)
-        printable += c.isPrint() ? c : QChar(u'?');
-    return printable.size() > LongestShownValue ? printable.left(LongestShownValue) + QChar(u'\u2026') : printable;
+    return {bytes, {}};
 }
 
 QString describe(const QVariant &value)
 {
     if (value.metaType().id() == QMetaType::QString)
-        return shown(value.toString());
+        return shownText(value.toString());
     if (value.metaType().id() == QMetaType::QStringList)
-        return shown(value.toStringList().join(QLatin1String(", ")));
+        return shownText(value.toStringList().join(QLatin1String(", ")));
     return QStringLiteral("(a value that is not text)");
 }
 
@@ -113,37 +107,50 @@ QString fileValue(const QString &value)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString withSetting(const QString &text, const QString &key, const QString &value)
+// The line ends the file already uses, for a line added to it.
+QByteArray lineEndOf(const QByteArray &file)
 {
-    const QString setting = key + QLatin1Char('=') + fileValue(value);
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("[General]\n%1\n").arg(setting);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    bool inGeneral = true;  // lines above the first group belong to [General]
-    qsizetype generalHeader = -1;
-    bool set = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString line = lines[i].trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inGeneral = line == QLatin1String("[General]");
-            if (inGeneral && generalHeader < 0)
-                generalHeader = i;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!inGeneral || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')) || equals < 0
-            || line.left(equals).trimmed() != key)
-            continue;
-        if (set) {
-            lines.removeAt(i--);  // a later duplicate would win when read back
-        } else {
-            lines[i] = setting + (lines[i].endsWith(QLatin1Char('\r')) ? QStringLiteral("\r") : QString());
-            set = true;
-        }
+    return file.contains("\r\n") ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+}
+
+// Where a key missing from the file is added: under the first [General] line, else above the first line of the
+// file that is not a comment (lines above every group are in [General]), else at the end.
+qsizetype placeForNewKey(const QByteArray &file, const std::vector<IniLine> &lines)
+{
+    const auto header = std::find_if(lines.begin(), lines.end(), [](const IniLine &line) {
+        return line.kind == IniLine::Kind::Group && line.inGeneral;
+    });
+    if (header != lines.end()) {
+        const qsizetype lineEnd = file.indexOf('\n', header->end);
+        return lineEnd < 0 ? file.size() : lineEnd + 1;
     }
-    if (!set)
-        lines.insert(generalHeader + 1, setting);
-    return lines.join(QLatin1Char('\n'));
+    if (lines.empty())
+        return file.size();
+    qsizetype lineStart = lines.front().start;
+    while (lineStart > 0 && (file[lineStart - 1] == ' ' || file[lineStart - 1] == '\t'))
+        --lineStart;
+    return lineStart;
+}
+
+QByteArray withSetting(const QByteArray &file, const QString &key, const QString &value)
+{
+    const QByteArray written = fileValue(value).toUtf8();
+    const QByteArray setting = key.toUtf8() + '=' + written;
+    if (file.trimmed().isEmpty())
+        return "[General]\n" + setting + '\n';
+    const std::vector<IniLine> lines = readIniLines(file);
+    // Of a key given twice the reader takes the last, so that is the one to change.
+    const auto last = std::find_if(lines.rbegin(), lines.rend(), [&key](const IniLine &line) {
+        return line.kind == IniLine::Kind::Setting && line.inGeneral && line.key == key;
+    });
+    if (last != lines.rend())
+        return QByteArray(file).replace(last->valueStart, last->valueEnd - last->valueStart, written);
+    const qsizetype place = placeForNewKey(file, lines);
+    const QByteArray lineEnd = lineEndOf(file);
+    QByteArray added = setting + lineEnd;
+    if (place == file.size() && !file.endsWith('\n'))
+        added.prepend(lineEnd);
+    return QByteArray(file).insert(place, added);
 }
 
 } // namespace
@@ -160,18 +167,18 @@ SettingsFileContent readSettingsFile(const QString &path, bool systemWide)
         wholeFile(file.problem + QStringLiteral("; none of its settings are used"));
         return content;
     }
-    if (!file.text)
+    if (!file.bytes)
         return content;
     // Qt's reader is handed a private copy of the bytes checked above, never a file that may change meanwhile.
     QTemporaryFile copy;
-    if (!copy.open() || copy.write(file.text->toUtf8()) < 0 || !copy.flush()) {
+    if (!copy.open() || copy.write(*file.bytes) < 0 || !copy.flush()) {
         wholeFile(QStringLiteral("cannot be read (no room for a working copy: %1); none of its settings are used")
                       .arg(copy.errorString()));
         return content;
     }
+    for (const QString &problem : checkSettingsLines(path, *file.bytes, systemWide))
+        content.problems.push_back({content.path, {}, problem});
     const QSettings ini(copy.fileName(), QSettings::IniFormat);
-    if (ini.status() == QSettings::FormatError)
-        wholeFile(QStringLiteral("has lines that are not settings; they are left out"));
     readGeneralGroup(ini, systemWide, content);
     return content;
 }
@@ -186,7 +193,7 @@ std::optional<QString> saveSetting(const QString &path, const QString &key, cons
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly))
         return QStringLiteral("%1 cannot be written (%2)").arg(path, save.errorString());
-    save.write(withSetting(file.text.value_or(QString()), key, value).toUtf8());
+    save.write(withSetting(file.bytes.value_or(QByteArray()), key, value));
     if (!save.commit())
         return QStringLiteral("%1 cannot be written (%2)").arg(path, save.errorString());
     return std::nullopt;

@@ -30,7 +30,8 @@ struct SettingsFileContent
 // A missing file is empty and silent. Only a system-wide file may lock the settings it sets.
 SettingsFileContent readSettingsFile(const QString &path, bool systemWide);
 
-// Sets the key in the file's [General] group; every other line stays as it was. The new content is written to a
+// Sets the key in the file's [General] group, on the line Qt's reader takes it from (the last of a key given
+// twice); every other byte stays as it was, comments after the value too. The new content is written to a
 // file of its own and then takes the old one's place, so the file is never seen half written. Returns why it
 // could not be saved; the file is then unchanged.
 std::optional<QString> saveSetting(const QString &path, const QString &key, const QString &value);

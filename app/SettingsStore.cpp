@@ -5,6 +5,7 @@
 #include "SettingsStore.h"
 
 #include "SettingDefinitions.h"
+#include "SettingsFilesWatch.h"
 
 #include <QStandardPaths>
 
@@ -31,10 +32,29 @@ SettingsLocations SettingsLocations::forThisAccount()
 SettingsStore::SettingsStore(SettingsLocations locations, std::map<QString, QString> options)
     : m_locations(std::move(locations)), m_options(std::move(options))
 {
+    readFiles();
+    resolve();
+    auto *watch = new SettingsFilesWatch(QStringList{m_locations.userFile} + m_locations.systemFiles, this);
+    connect(watch, &SettingsFilesWatch::filesChanged, this, &SettingsStore::readFilesAgain);
+}
+
+void SettingsStore::readFiles()
+{
+    m_systemFiles.clear();
     for (const QString &file : m_locations.systemFiles)
         m_systemFiles.push_back(readSettingsFile(file, true));
     m_userFile = readSettingsFile(m_locations.userFile, false);
+}
+
+void SettingsStore::readFilesAgain()
+{
+    const Settings value = m_value;
+    const std::map<QString, SettingOrigin> origins = m_origins;
+    const QStringList warned = warnings();
+    readFiles();
     resolve();
+    if (m_value != value || m_origins != origins || warnings() != warned)
+        emit changed();
 }
 
 void SettingsStore::resolve()

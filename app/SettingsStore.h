@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of this run: built-in defaults, under the system-wide files, under the user's file, under the
-// command line, except where a locked system-wide file fixes a setting. Read once at start; changes made by a
-// grown-up are saved to the user's file and apply at once.
+// command line, except where a locked system-wide file fixes a setting. Read at start and again whenever one of
+// the files changes, by hand or by another toy's settings window; changes made by a grown-up here are saved to the
+// user's file and apply at once.
 #pragma once
 
 #include "Settings.h"
@@ -33,6 +34,8 @@ struct SettingOrigin
     Source source = Source::BuiltIn;
     QString file;         // for the two files
     bool locked = false;  // fixed by a locked system-wide file
+
+    bool operator==(const SettingOrigin &) const = default;
 };
 
 class SettingsStore final : public QObject
@@ -57,10 +60,14 @@ public:
     std::optional<QString> change(const QString &key, const QString &value);
 
 signals:
+    // The values, where they come from or the problems found in the files have changed.
     void changed();
 
 private:
+    void readFiles();
     void resolve();
+    // The files as they are now, over the options of this run that no grown-up has overruled here.
+    void readFilesAgain();
 
     SettingsLocations m_locations;
     std::vector<SettingsFileContent> m_systemFiles;

@@ -5,6 +5,7 @@
 #include "SettingsWindow.h"
 
 #include "ErrorReporter.h"
+#include "EscapeReverts.h"
 #include "FolderField.h"
 #include "GrownUpsLook.h"
 #include "SettingDefinitions.h"
@@ -150,8 +151,11 @@ QButtonGroup *SettingsWindow::addChoices(const SettingDefinition &definition, QV
     }
     choiceRow->addStretch();
     layout.addLayout(choiceRow);
-    connect(choices, &QButtonGroup::idClicked, this, [this, &definition](int id) {
-        choose(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
+    // However a button becomes checked (a click, an arrow key, a screen reader's Toggle action), its choice
+    // applies; showing the value in use checks buttons too, with the group's signals blocked.
+    connect(choices, &QButtonGroup::idToggled, this, [this, &definition](int id, bool checked) {
+        if (checked)
+            choose(definition, definition.choices.at(static_cast<std::size_t>(id)).value);
     });
     return choices;
 }
@@ -171,6 +175,7 @@ QDoubleSpinBox *SettingsWindow::addNumber(const SettingDefinition &definition, Q
     layout.addLayout(numberRow);
     connect(number, &QDoubleSpinBox::valueChanged, this,
             [this, &definition](double value) { choose(definition, QString::number(value)); });
+    revertOnEscape(*number, [this] { showSettings(); });
     return number;
 }
 
@@ -196,6 +201,7 @@ void SettingsWindow::showSettings()
     for (const Row &row : m_rows) {
         const QString value = row.definition->valueIn(m_store.value());
         const SettingOrigin origin = m_store.origin(row.definition->key);
+        const QSignalBlocker showingChoicesOnly(row.choices);
         for (std::size_t i = 0; row.choices && i < row.definition->choices.size(); ++i) {
             QAbstractButton *button = row.choices->button(static_cast<int>(i));
             button->setChecked(row.definition->choices[i].value == value);

@@ -8,11 +8,14 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace pictavo;
@@ -81,6 +84,25 @@ struct Stage
     }
 };
 
+// Opens the field's context menu as a right click does, presses on an entry that does nothing (Redo, with
+// nothing to redo) and closes the menu with Esc.
+void pressInContextMenu(QLineEdit *field)
+{
+    QContextMenuEvent opening(QContextMenuEvent::Mouse, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &opening);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    const QList<QAction *> entries = menu->actions();
+    const auto idle = std::find_if(entries.begin(), entries.end(),
+                                   [](const QAction *entry) { return !entry->isSeparator() && !entry->isEnabled(); });
+    QVERIFY(idle != entries.end());
+    const QPoint onEntry = menu->actionGeometry(*idle).center();
+    QTest::mousePress(menu, Qt::LeftButton, {}, onEntry);
+    QTest::mouseRelease(menu, Qt::LeftButton, {}, onEntry);
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 } // namespace
 
 class GrownUpsGateTest : public QObject
@@ -102,6 +124,8 @@ private slots:
         QTest::newRow("Esc") << QStringList{"type 56", "esc"} << 0 << false;
         QTest::newRow("Cancel") << QStringList{"type 56", "cancel"} << 0 << false;
         QTest::newRow("a press outside") << QStringList{"type 56", "press outside", "enter"} << 0 << false;
+        QTest::newRow("a press in the answer field's context menu leaves the question up")
+            << QStringList{"context menu", "type 56", "enter"} << 1 << false;
         QTest::newRow("half a minute without input") << QStringList{"type 56", "timeout"} << 0 << false;
         QTest::newRow("waiting, then answering") << QStringList{"type 56"} << 0 << true;
         QTest::newRow("a press on the control that asked leaves the question up")
@@ -140,6 +164,8 @@ private slots:
             else if (event == QLatin1String("double-click asking"))
                 testsupport::replay(stage.asking, testsupport::recordedGesture(QStringLiteral("double click")),
                                     Qt::LeftButton, QPoint(5, 5));
+            else if (event == QLatin1String("context menu"))
+                pressInContextMenu(stage.answer());
             else if (event == QLatin1String("timeout"))
                 stage.timer->runOut();
         }

@@ -6,6 +6,8 @@
 #include "SettingsStore.h"
 
 #include <QDir>
+#include <QSaveFile>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,7 +129,7 @@ private slots:
             << S::UserFile << "{user}" << false << QStringList();
         QTest::newRow("locked in the user's own file locks nothing")
             << none << none << QByteArray("web=gate\nlocked=true\n") << "off" << "off" << S::CommandLine << QString()
-            << false << QStringList();
+            << false << QStringList{"{user}:2: locked: only a system-wide file can lock settings"};
         QTest::newRow("the more important system-wide folder first")
             << QByteArray("web=gate\n") << QByteArray("web=off\n") << none << QString() << "gate" << S::SystemFile
             << "{system}" << false << QStringList();
@@ -140,9 +142,10 @@ private slots:
         QTest::newRow("values ignore letter case and spaces")
             << none << none << QByteArray("[General]\nweb =  Gate  \n") << QString() << "gate" << S::UserFile
             << "{user}" << false << QStringList();
-        QTest::newRow("comments and other groups are no settings")
+        QTest::newRow("comments are no settings, nor is a setting in another group")
             << none << none << QByteArray("# web=off\n; web=off\n[Other]\nweb=off\n") << QString() << "open"
-            << S::BuiltIn << QString() << false << QStringList();
+            << S::BuiltIn << QString() << false
+            << QStringList{"{user}:4: web in [Other] is not read; settings belong in [General]"};
         QTest::newRow("keys of no setting are left alone without a word")
             << none << none << QByteArray("colour=red\nweb=gate\n[Window]\nsize=2\n") << QString() << "gate"
             << S::UserFile << "{user}" << false << QStringList();
@@ -228,7 +231,7 @@ private slots:
             << QStringList();
         QTest::newRow("a broken group line: the rest is read")
             << none << QByteArray("[General\nweb=off\n") << "off"
-            << QStringList{"{user} has lines that are not settings; they are left out"} << QStringList();
+            << QStringList{"{user}:1: [General: the group has no closing ]"} << QStringList();
     }
 
     void badValuesAreReportedAndPassedOver()
@@ -246,6 +249,64 @@ private slots:
         QCOMPARE(webOf(store), web);
         QCOMPARE(store.warnings(), account.named(warnings));
         QCOMPARE(store.problems(QStringLiteral("web")), account.named(webProblems));
+    }
+
+    // A line meant as a setting that sets nothing is named with its file and number and what it was taken for;
+    // a key of no setting at all may be a newer version's and goes without a word.
+    void linesThatSetNothingAreNamed_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("a good lock") << QByteArray("[General]\nweb=off\nlocked=true\n") << QStringList() << true;
+        QTest::newRow("the lock's key in capitals")
+            << QByteArray("[General]\nweb=off\nLocked=true\n")
+            << QStringList{"{system}:3: Locked: not a setting; did you mean locked?"} << false;
+        QTest::newRow("the lock's key in upper case")
+            << QByteArray("[General]\nweb=off\nLOCKED=true\n")
+            << QStringList{"{system}:3: LOCKED: not a setting; did you mean locked?"} << false;
+        QTest::newRow("the lock without =")
+            << QByteArray("[General]\nweb=off\nlocked true\n")
+            << QStringList{"{system}:3: locked true: not a setting (no =); did you mean locked=true?"} << false;
+        QTest::newRow("the lock with a colon")
+            << QByteArray("[General]\nweb=off\nlocked: true\n")
+            << QStringList{"{system}:3: locked: true: not a setting (no =); did you mean locked=true?"} << false;
+        QTest::newRow("a line that is no setting at all")
+            << QByteArray("[General]\nweb=off\nlocked=true\nno web for the children\n")
+            << QStringList{"{system}:4: no web for the children: not a setting (no =); the line is left out"}
+            << true;
+        QTest::newRow("the keys in another group")
+            << QByteArray("[Pictavo]\nweb=off\nlocked=true\n")
+            << QStringList{"{system}:2: web in [Pictavo] is not read; settings belong in [General]",
+                           "{system}:3: locked in [Pictavo] is not read; settings belong in [General]"}
+            << false;
+        QTest::newRow("a setting's key with a capital")
+            << QByteArray("[General]\nWeb=off\nlocked=true\n")
+            << QStringList{"{system}:2: Web: not a setting; did you mean web?"} << false;
+        QTest::newRow("a setting's key with an underscore")
+            << QByteArray("[General]\nweb=off\nscan_interval=3\nlocked=true\n")
+            << QStringList{"{system}:3: scan_interval: not a setting; did you mean scanInterval?"} << true;
+        QTest::newRow("a key of no setting") << QByteArray("[General]\nweb=off\ncolour=red\nlocked=true\n")
+                                            << QStringList() << true;
+        QTest::newRow("the group as Qt finds it, in other letters, with spaces and a comment")
+            << QByteArray("[ general ] ; school\nweb=off\nlocked=true\n") << QStringList() << true;
+        QTest::newRow("a comment line that starts with #")
+            << QByteArray("# locked true\n[General]\nweb=off\nlocked=true\n") << QStringList() << true;
+    }
+
+    void linesThatSetNothingAreNamed()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QStringList, warnings);
+        QFETCH(bool, locked);
+        Account account;
+        account.writeSystem(system);
+        account.writeUser("web=gate\n");
+        const SettingsStore store(account.locations(), {});
+        QCOMPARE(store.warnings(), account.named(warnings));
+        QCOMPARE(store.problems({}), account.named(warnings));
+        QCOMPARE(store.origin(QStringLiteral("web")).locked, locked);
+        QCOMPARE(webOf(store), QLatin1String(locked ? "off" : "gate"));
     }
 
     // The switches and the time on each item: the values accepted and the spelling kept, and the bad ones reported
@@ -345,6 +406,65 @@ private slots:
         QCOMPARE(locations.systemFiles, QStringList{"/etc/xdg/Pictavo/pictavo.conf"});
     }
 
+    // A running toy follows its files, as if its own window had changed them: a file replaced by a rename (as
+    // editors and the settings window save) or written in place, or made where there was none, in a folder that
+    // did not exist either. An option of this run still wins for its key, and a lock over everything.
+    void aRunningToyFollowsItsFiles_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("the user's file replaced by a rename") << "user renamed" << QString() << "gate" << false;
+        QTest::newRow("the user's file written in place") << "user in place" << QString() << "gate" << false;
+        QTest::newRow("the user's file made, and its folder") << "user made" << QString() << "gate" << false;
+        QTest::newRow("the system-wide file replaced, under the user's")
+            << "system renamed" << QString() << "open" << false;
+        QTest::newRow("an option of this run still wins for its key")
+            << "user renamed" << "off" << "off" << false;
+        QTest::newRow("a lock wins over the user's file") << "system locks" << QString() << "off" << true;
+    }
+
+    void aRunningToyFollowsItsFiles()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, option);
+        QFETCH(QString, web);
+        QFETCH(bool, locked);
+        Account account;
+        const QString &user = account.locations().userFile;
+        const QString &system = account.locations().systemFiles[0];
+        if (change != QLatin1String("user made"))
+            account.writeUser("web=open\n");
+        SettingsStore store(account.locations(),
+                            option.isEmpty() ? Options{} : Options{{QStringLiteral("web"), option}});
+        QSignalSpy changed(&store, &SettingsStore::changed);
+        const QByteArray settings("web=gate\nprint=off\n");
+        const auto replace = [](const QString &path, const QByteArray &content) {
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            QVERIFY(file.commit());
+        };
+        if (change == QLatin1String("user renamed"))
+            replace(user, settings);
+        else if (change == QLatin1String("user in place") || change == QLatin1String("user made"))
+            account.writeUser(settings);
+        else if (change == QLatin1String("system renamed"))
+            replace(system, settings);
+        else
+            replace(system, "[General]\nweb=off\nprint=off\nlocked=true\n");
+        QTRY_COMPARE(store.value().print, PrintAccess::Off);
+        QCOMPARE(webOf(store), web);
+        QCOMPARE(store.origin(QStringLiteral("web")).locked, locked);
+        QCOMPARE(changed.size(), 1);
+        // A second edit of the same file is followed too.
+        account.writeUser("web=gate\nprint=gate\n");
+        if (!locked)
+            QTRY_COMPARE(store.value().print, PrintAccess::Gate);
+    }
+
     void readingWritesNothing()
     {
         Account account;
@@ -388,25 +508,55 @@ private slots:
         QCOMPARE(Account::read(account.locations().userFile), QByteArray("web=off\n"));
     }
 
-    // Only the key's own line changes; comments, other keys and other groups stay as the grown-up wrote them.
+    // Only the line Qt reads the key from changes, and only its value; comments, other keys, other groups and line
+    // ends stay as the grown-up wrote them, byte for byte.
     void aChangeKeepsTheRestOfTheFile_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("replaced in place, comments kept")
-            << QByteArray("# Our family's toy\n[General]\nweb=open ; for now\ncolour=red\n[Other]\nweb=x\n")
-            << QByteArray("# Our family's toy\n[General]\nweb=off\ncolour=red\n[Other]\nweb=x\n");
-        QTest::newRow("added under the [General] header")
-            << QByteArray("[Other]\nweb=x\n[General]\ncolour=red\n")
-            << QByteArray("[Other]\nweb=x\n[General]\nweb=off\ncolour=red\n");
+        QTest::newRow("[General]") << QByteArray("[General]\nweb=gate\n") << QByteArray("[General]\nweb=off\n");
+        QTest::newRow("[general]") << QByteArray("colour=red\n[general]\nweb=gate\n")
+                                   << QByteArray("colour=red\n[general]\nweb=off\n");
+        QTest::newRow("[ General ]") << QByteArray("[ General ]\nweb=gate\n") << QByteArray("[ General ]\nweb=off\n");
+        QTest::newRow("[General] ; note") << QByteArray("[General] ; school\nweb=gate\n")
+                                          << QByteArray("[General] ; school\nweb=off\n");
+        QTest::newRow("added under [general]") << QByteArray("[Other]\nweb=x\n[general]\ncolour=red\n")
+                                               << QByteArray("[Other]\nweb=x\n[general]\nweb=off\ncolour=red\n");
+        QTest::newRow("added under [General] ; note")
+            << QByteArray("[General] ; school\ncolour=red\n")
+            << QByteArray("[General] ; school\nweb=off\ncolour=red\n");
+        QTest::newRow("[%General] is a group of that name, not [General]")
+            << QByteArray("[%General]\nweb=gate\n") << QByteArray("web=off\n[%General]\nweb=gate\n");
+        QTest::newRow("web=gate ; note") << QByteArray("[General]\nweb=gate ; for now\ncolour=red\n")
+                                         << QByteArray("[General]\nweb=off ; for now\ncolour=red\n");
+        QTest::newRow("a quoted value and a note") << QByteArray("web = \"gate\";note\n")
+                                                   << QByteArray("web = off;note\n");
+        QTest::newRow("CRLF") << QByteArray("; ours\r\n[General]\r\nweb=gate\r\n")
+                              << QByteArray("; ours\r\n[General]\r\nweb=off\r\n");
+        QTest::newRow("CRLF, added") << QByteArray("[General]\r\ncolour=red\r\n")
+                                     << QByteArray("[General]\r\nweb=off\r\ncolour=red\r\n");
+        QTest::newRow("a key written twice: the last is read, so the last changes")
+            << QByteArray("web=gate\ncolour=red\n web = open\n") << QByteArray("web=gate\ncolour=red\n web = off\n");
+        QTest::newRow("a key written twice, in two [General] groups")
+            << QByteArray("[General]\nweb=open\n[Other]\nweb=x\n[general]\nweb=gate\n")
+            << QByteArray("[General]\nweb=open\n[Other]\nweb=x\n[general]\nweb=off\n");
+        QTest::newRow("a quoted value that runs over a line end holds no key")
+            << QByteArray("web=gate\nnote=\"first\nweb=open\"\n")
+            << QByteArray("web=off\nnote=\"first\nweb=open\"\n");
+        QTest::newRow("a line carried on by a backslash holds no key")
+            << QByteArray("web=gate\nnote=first \\\nweb=open\n")
+            << QByteArray("web=off\nnote=first \\\nweb=open\n");
+        QTest::newRow("a file with other groups") << QByteArray("[Other]\nweb=x\n[General]\ncolour=red\n")
+                                                  << QByteArray("[Other]\nweb=x\n[General]\nweb=off\ncolour=red\n");
         QTest::newRow("added at the top, where keys without a group belong to [General]")
             << QByteArray("colour=red\n[Other]\nweb=x\n") << QByteArray("web=off\ncolour=red\n[Other]\nweb=x\n");
-        QTest::newRow("commented-out lines stay") << QByteArray("[General]\n;web=gate\n#web=gate\n")
-                                                  << QByteArray("[General]\nweb=off\n;web=gate\n#web=gate\n");
-        QTest::newRow("a later duplicate, which would win when read, goes")
-            << QByteArray("web=gate\ncolour=red\n web = open\n") << QByteArray("web=off\ncolour=red\n");
-        QTest::newRow("Windows line ends stay") << QByteArray("[General]\r\nweb=gate\r\n")
-                                                << QByteArray("[General]\r\nweb=off\r\n");
+        QTest::newRow("comments above and below")
+            << QByteArray("; above\n[General]\n;web=gate\n#web=gate\nweb=open\n; below\n")
+            << QByteArray("; above\n[General]\n;web=gate\n#web=gate\nweb=off\n; below\n");
+        QTest::newRow("added to a file of comments") << QByteArray("; only a note")
+                                                     << QByteArray("; only a note\nweb=off\n");
+        QTest::newRow("added under a last line without its line end")
+            << QByteArray("[General]") << QByteArray("[General]\nweb=off\n");
         QTest::newRow("a file of blank lines gets a fresh start")
             << QByteArray("\n\n") << QByteArray("[General]\nweb=off\n");
     }
@@ -420,6 +570,8 @@ private slots:
         SettingsStore store(account.locations(), {});
         QCOMPARE(store.change(QStringLiteral("web"), QStringLiteral("off")), std::nullopt);
         QCOMPARE(Account::read(account.locations().userFile), after);
+        QCOMPARE(QSettings(account.locations().userFile, QSettings::IniFormat).value(QStringLiteral("web")),
+                 QVariant(QStringLiteral("off")));
         QCOMPARE(webOf(SettingsStore(account.locations(), {})), QStringLiteral("off"));
     }
 

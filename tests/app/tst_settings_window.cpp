@@ -9,6 +9,7 @@
 #include "SettingsStore.h"
 #include "SettingsWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDir>
@@ -190,6 +191,92 @@ private slots:
         QCOMPARE(account.userFile(), QByteArray("[General]\nweb=off\n"));
     }
 
+    // A screen reader's Toggle action checks a button without a click; the choice applies all the same, so that
+    // the window never shows a value that is not in force.
+    void aToggleActionAppliesTheChoice_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("index");
+        for (const SettingDefinition &definition : settingDefinitions()) {
+            for (std::size_t i = 0; i < definition.choices.size(); ++i)
+                QTest::addRow("%s=%s", qPrintable(definition.key), qPrintable(definition.choices[i].value))
+                    << definition.key << static_cast<int>(i);
+        }
+    }
+
+    void aToggleActionAppliesTheChoice()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, index);
+        const SettingDefinition &definition = *findSetting(key);
+        const SettingChoice &toggled = definition.choices.at(static_cast<std::size_t>(index));
+        const SettingChoice &inUse =
+            definition.choices.at(static_cast<std::size_t>(index + 1) % definition.choices.size());
+        Account account;
+        Account::write(account.locations.userFile, (key + QLatin1Char('=') + inUse.value + QLatin1Char('\n')).toUtf8());
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        QRadioButton *button = choice(window, toggled.label);
+        QVERIFY(button);
+        QVERIFY(!button->isChecked());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(button->isChecked());
+        QCOMPARE(definition.valueIn(store.value()), toggled.value);
+        QCOMPARE(account.userFile(), (key + QLatin1Char('=') + toggled.value + QLatin1Char('\n')).toUtf8());
+    }
+
+    // A typed folder or number is taken on Enter and on leaving the field by Tab; Esc takes it back and closes
+    // the window, and nothing is written.
+    void aTypedValueIsTakenOnEnterOrTabAndNeverOnEsc_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("taken");
+        for (const QString &field : {QStringLiteral("folder"), QStringLiteral("number")}) {
+            QTest::addRow("%s, Enter", qPrintable(field)) << field << int(Qt::Key_Return) << true;
+            QTest::addRow("%s, Tab", qPrintable(field)) << field << int(Qt::Key_Tab) << true;
+            QTest::addRow("%s, Esc", qPrintable(field)) << field << int(Qt::Key_Escape) << false;
+        }
+    }
+
+    void aTypedValueIsTakenOnEnterOrTabAndNeverOnEsc()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(bool, taken);
+        Account account;
+        SettingsStore store(account.locations, {});
+        SettingsWindow window(store, nullptr);
+        window.show();
+        window.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        const bool folder = field == QLatin1String("folder");
+        QWidget *editor = folder ? static_cast<QWidget *>(window.findChild<FolderField *>()->findChild<QLineEdit *>())
+                                 : window.findChild<QDoubleSpinBox *>();
+        editor->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        if (!folder)
+            static_cast<QDoubleSpinBox *>(editor)->selectAll();
+        QTest::keyClicks(editor, folder ? QStringLiteral("/home/sam/Dra") : QLocale().toString(7.5, 'f', 1));
+        QTest::keyClick(editor, static_cast<Qt::Key>(key));
+        const QString written =
+            folder ? QStringLiteral("picturesFolder=/home/sam/Dra") : QStringLiteral("scanInterval=7.5");
+        QCOMPARE(store.value().picturesFolder, QLatin1String(taken && folder ? "/home/sam/Dra" : ""));
+        QCOMPARE(store.value().scanInterval, std::chrono::milliseconds(taken && !folder ? 7500 : 2000));
+        QCOMPARE(account.userFile(), taken ? "[General]\n" + written.toUtf8() + '\n' : QByteArray());
+        if (!taken) {
+            QVERIFY(!window.isVisible());
+            QCOMPARE(QFileInfo::exists(account.locations.userFile), false);
+            if (folder)
+                QCOMPARE(static_cast<QLineEdit *>(editor)->text(), QString());
+            else
+                QCOMPARE(static_cast<QDoubleSpinBox *>(editor)->value(), 2.0);
+        }
+    }
+
     // Where the value in use comes from, and what is wrong in the files, shows beside the setting.
     void theOriginAndTheProblemsShowBesideTheSetting_data()
     {
@@ -216,6 +303,10 @@ private slots:
         QTest::newRow("a bad value")
             << none << QByteArray("web=sideways\n") << QString() << "Open the web site" << true
             << QStringList{"{user}: web=sideways is not accepted (open, gate or off); using open"};
+        QTest::newRow("a lock that locks nothing, named beside the file's name")
+            << QByteArray("[General]\nweb=off\nLocked=true\n") << none << QString() << "Never open it" << true
+            << QStringList{"{system}:3: Locked: not a setting; did you mean locked?",
+                           "Set for every account by {system}; a choice here is yours alone."};
         QTest::newRow("a file that is not text")
             << none << QByteArray("\0\0", 2) << QString() << "Open the web site" << true
             << QStringList{"{user} is not a text file; none of its settings are used"};

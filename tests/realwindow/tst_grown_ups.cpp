@@ -41,6 +41,22 @@ void answer(const QString &questionBox)
     xdotool({"key", "Return"});
 }
 
+// Ctrl+, in the toy and the answer to the question: the settings window, with the focus on the web site's choice
+// in use. Empty when it never showed.
+QString openSettingsWindow(const ToyProcess &toy)
+{
+    xdotool({"windowfocus", "--sync", toy.window()});
+    xdotool({"key", "ctrl+comma"});
+    const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
+    if (question.isEmpty())
+        return {};
+    answer(question);
+    const QString settings = waitForWindow(QStringLiteral("^Settings for grown-ups$"));
+    if (!settings.isEmpty())
+        xdotool({"windowfocus", "--sync", settings});
+    return settings;
+}
+
 int countPixels(const QImage &shot, const QRect &area, bool (*matches)(QRgb))
 {
     int count = 0;
@@ -59,6 +75,18 @@ int bluePixels(const QImage &shot, const QRect &area)
 int violetPixels(const QImage &shot, const QRect &area)
 {
     return countPixels(shot, area, [](QRgb p) { return qBlue(p) > 200 && qGreen(p) < 60 && qRed(p) > 110; });
+}
+
+enum CaptionColour { Grey, Blue };
+
+// Whether "More games" shows enabled (blue) or disabled (grey) within a while; each look takes a screenshot, so
+// the while is counted on the clock.
+bool captionTurns(const ToyProcess &toy, CaptionColour colour)
+{
+    return QTest::qWaitFor([&] {
+        const int blue = bluePixels(toy.screenshot(), MoreGamesCaption);
+        return colour == Blue ? blue > 20 : blue == 0;
+    }, 15000);
 }
 
 } // namespace
@@ -115,15 +143,8 @@ private slots:
     {
         ToyProcess toy;
         QVERIFY(toy.start());
-        xdotool({"windowfocus", "--sync", toy.window()});
-        xdotool({"key", "ctrl+comma"});
-        const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
-        QVERIFY(!question.isEmpty());
-        answer(question);
-        const QString settings = waitForWindow(QStringLiteral("^Settings for grown-ups$"));
-        QVERIFY(!settings.isEmpty());
+        QVERIFY(!openSettingsWindow(toy).isEmpty());
         // The choice in use, "Open the web site", has the focus; the next one is "Ask a grown-up first".
-        xdotool({"windowfocus", "--sync", settings});
         xdotool({"key", "Right"});
         QFile file(toy.accountPath(QStringLiteral("config/Pictavo/pictavo.conf")));
         QTRY_VERIFY_WITH_TIMEOUT(file.exists(), 15000);
@@ -136,6 +157,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(bluePixels(toy.screenshot(), MoreGamesCaption) > 20, 15000);
         toy.click(Link);
         QVERIFY(!waitForWindow(QStringLiteral("^Grown-ups: what is ")).isEmpty());
+    }
+
+    // Two toys on one account: what the settings window of one saves, the other follows while it runs, and so it
+    // does a file edited in place by hand.
+    void aRunningToyFollowsTheSettingsOfAnother()
+    {
+        ToyProcess child;
+        QVERIFY(child.start());
+        QProcessEnvironment sameAccount;
+        sameAccount.insert(QStringLiteral("XDG_CONFIG_HOME"), child.accountPath(QStringLiteral("config")));
+        sameAccount.insert(QStringLiteral("XDG_CONFIG_DIRS"), child.accountPath(QStringLiteral("xdg")));
+        {
+            ToyProcess grownUp;
+            QVERIFY(grownUp.start({}, sameAccount));
+            // Side by side, so that neither covers the other.
+            xdotool({"windowmove", "--sync", child.window(), "0", "0"});
+            xdotool({"windowmove", "--sync", grownUp.window(), "1000", "0"});
+            QVERIFY(bluePixels(child.screenshot(), MoreGamesCaption) > 20);
+            QVERIFY(!openSettingsWindow(grownUp).isEmpty());
+            // "Never open it" greys the child's "More games"; back to "Ask a grown-up first" it is blue again,
+            // which it can only be once the child's toy has read that choice.
+            xdotool({"key", "Right"});
+            xdotool({"key", "Right"});
+            QVERIFY(captionTurns(child, Grey));
+            xdotool({"key", "Left"});
+            QVERIFY(captionTurns(child, Blue));
+        }
+        child.click(MoreGames);
+        const QString question = waitForWindow(QStringLiteral("^Grown-ups: what is "));
+        QVERIFY(!question.isEmpty());
+        xdotool({"windowfocus", "--sync", question});
+        xdotool({"key", "Escape"});
+        QTRY_VERIFY_WITH_TIMEOUT(!questionShows(), 15000);
+        QCOMPARE(child.openedLog(), QByteArray());
+        // Edited in place, as some editors save.
+        QFile file(child.accountPath(QStringLiteral("config/Pictavo/pictavo.conf")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[General]\nweb=off\n");
+        file.close();
+        QVERIFY(captionTurns(child, Grey));
     }
 
     // pictavo --settings asks the question at start; Esc closes it and the toy plays on.

@@ -3,9 +3,9 @@
 // Error handling at the event loop's edge, the application's identity, and what it tells assistive technology.
 #include "PictavoApplication.h"
 
-#include "AccessibleScene.h"
 #include "ErrorReporter.h"
-#include "MainWindowAccessibility.h"
+#include "accessibility/AccessibleScene.h"
+#include "accessibility/MainWindowAccessibility.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -4,12 +4,12 @@
 // benchmark's probe runs exactly what the toy runs.
 #include "Program.h"
 
-#include "CommandLine.h"
 #include "ErrorReporter.h"
 #include "JpegPixelFormat.h"
 #include "PictavoApplication.h"
-#include "SettingsStore.h"
 #include "Unit1.h"
+#include "settings/CommandLine.h"
+#include "settings/SettingsStore.h"
 
 #include <QScreen>
 

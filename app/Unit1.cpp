@@ -3,19 +3,19 @@
 // The main window's layout, its commands and the life of the scene.
 #include "Unit1.h"
 
-#include "BannerControl.h"
-#include "ButtonCaption.h"
 #include "ErrorReporter.h"
-#include "GrownUpsGate.h"
-#include "HelpWindow.h"
-#include "PortraitCommands.h"
-#include "SettingsStore.h"
-#include "SettingsWindow.h"
-#include "SingleClickButton.h"
-#include "ToolbarHighlight.h"
 #include "Unit2.h"
-#include "WebSite.h"
-#include "X11FrameExtents.h"
+#include "grownups/GrownUpsGate.h"
+#include "grownups/HelpWindow.h"
+#include "grownups/SettingsWindow.h"
+#include "look/ButtonCaption.h"
+#include "platform/X11FrameExtents.h"
+#include "portrait/PortraitCommands.h"
+#include "scanning/ToolbarHighlight.h"
+#include "settings/SettingsStore.h"
+#include "web/BannerControl.h"
+#include "web/SingleClickButton.h"
+#include "web/WebSite.h"
 
 #include <QApplication>
 #include <QKeyEvent>

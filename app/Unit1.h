@@ -5,14 +5,14 @@
 #pragma once
 
 #include "ImageControl.h"
-#include "LastPictureKeeper.h"
 #include "OneShotTimer.h"
-#include "SceneHistory.h"
-#include "SceneState.h"
 #include "SceneTimer.h"
-#include "Settings.h"
-#include "SwitchScanning.h"
-#include "WindowCentring.h"
+#include "history/LastPictureKeeper.h"
+#include "history/SceneHistory.h"
+#include "platform/WindowCentring.h"
+#include "scanning/SwitchScanning.h"
+#include "settings/Settings.h"
+#include "state/SceneState.h"
 
 #include <QPointer>
 #include <QWidget>

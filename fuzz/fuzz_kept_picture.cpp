@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes as a kept picture's file; whatever is accepted must write back to a file that reads
 // as the same picture.
-#include "SceneStateFile.h"
+#include "state/SceneStateFile.h"
 
 #include <cstddef>
 #include <cstdint>

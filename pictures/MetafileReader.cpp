@@ -3,9 +3,9 @@
 // Validation of the placeable header and the metafile header, and the walk over the records.
 #include "MetafileReader.h"
 
+#include "DisplayListBuilder.h"
 #include "LittleEndianReader.h"
 #include "MetafileFormat.h"
-#include "DisplayListBuilder.h"
 #include "PictureError.h"
 
 namespace pictavo {

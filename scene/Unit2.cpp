@@ -3,12 +3,12 @@
 // The scene's controls, their mouse handlers and its painting.
 #include "Unit2.h"
 
-#include "BackArrow.h"
-#include "FocusRing.h"
-#include "LinkLook.h"
-#include "SceneAnnouncements.h"
-#include "StickerLayout.h"
-#include "WebSite.h"
+#include "accessibility/SceneAnnouncements.h"
+#include "catalogue/StickerLayout.h"
+#include "play/FocusRing.h"
+#include "scanning/BackArrow.h"
+#include "web/LinkLook.h"
+#include "web/WebSite.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,14 +3,14 @@
 // TForm2, the scene: the white play surface with the background figure, the 52 stickers and the link label.
 #pragma once
 
-#include "ControlHost.h"
-#include "KeyboardPlay.h"
-#include "LinkLabel.h"
-#include "PictureControl.h"
-#include "StickerHold.h"
-#include "StickerLayout.h"
-#include "SwitchScanning.h"
-#include "WebSite.h"
+#include "catalogue/StickerLayout.h"
+#include "controls/ControlHost.h"
+#include "controls/PictureControl.h"
+#include "play/KeyboardPlay.h"
+#include "play/StickerHold.h"
+#include "scanning/SwitchScanning.h"
+#include "web/LinkLabel.h"
+#include "web/WebSite.h"
 
 #include <QPointer>
 #include <QWidget>

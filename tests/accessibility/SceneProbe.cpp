@@ -3,7 +3,7 @@
 // Every interface is asked of Qt, as a screen reader's bridge asks it, never built by the test itself.
 #include "SceneProbe.h"
 
-#include "AccessibleScene.h"
+#include "accessibility/AccessibleScene.h"
 
 #include <QTest>
 

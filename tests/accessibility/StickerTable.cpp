@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the stickers of a new scene as a screen reader should find them, in tray order, one tab-separated line
 // each: the name, then left, top, width and height in the scene. The screen reader check holds the tree against it.
-#include "DataFileError.h"
-#include "StickerCatalogue.h"
-#include "StickerLayout.h"
+#include "catalogue/DataFileError.h"
+#include "catalogue/StickerCatalogue.h"
+#include "catalogue/StickerLayout.h"
 
 #include <cstdio>
 

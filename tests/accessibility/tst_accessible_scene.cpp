@@ -4,14 +4,14 @@
 // picture named from the catalogue at its place on screen, the link named by the host and followed by a press, the
 // sticker the keyboard is on said to have the focus; and while no assistive technology listens, no control is given
 // an accessible interface, however the scene is played.
-#include "AccessibleControl.h"
-#include "AccessibleScene.h"
 #include "MouseMoves.h"
 #include "RecordedGestures.h"
 #include "RecordingOpener.h"
 #include "SceneProbe.h"
-#include "StickerLayout.h"
-#include "WebSite.h"
+#include "accessibility/AccessibleControl.h"
+#include "accessibility/AccessibleScene.h"
+#include "catalogue/StickerLayout.h"
+#include "web/WebSite.h"
 
 #include <QTest>
 

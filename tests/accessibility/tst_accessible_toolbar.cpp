@@ -3,13 +3,13 @@
 // The main window as a screen reader reads it: a window named by its title, the buttons by their captions in one
 // piece, the banner a link named by the toy and its site that a press follows, and the scene's figure named by
 // whichever fruit the window shows.
-#include "BannerControl.h"
 #include "PictavoTestMain.h"
 #include "RecordingOpener.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "WebSite.h"
 #include "WindowWithScene.h"
+#include "web/BannerControl.h"
+#include "web/WebSite.h"
 
 #include <QAccessible>
 #include <QPushButton>

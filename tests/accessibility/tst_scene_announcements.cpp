@@ -3,12 +3,12 @@
 // What a listening screen reader is told as the scene is played: the sticker the keyboard goes to, after the scene
 // itself when the keyboard comes in; each move of a sticker, carried by the keyboard, dragged or carried by the
 // mouse, placed on a spot by a switch, or put back in place by undo; the fruit's new name when the figure changes.
-#include "AccessibleScene.h"
 #include "ListeningScreenReader.h"
 #include "MouseMoves.h"
 #include "RecordedGestures.h"
 #include "SceneProbe.h"
-#include "StickerLayout.h"
+#include "accessibility/AccessibleScene.h"
+#include "catalogue/StickerLayout.h"
 
 #include <QTest>
 

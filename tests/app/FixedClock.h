@@ -3,7 +3,7 @@
 // A clock that shows the time the test sets.
 #pragma once
 
-#include "Clock.h"
+#include "portrait/Clock.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the options a run starts with, and --help, --version and mistakes answered before any
 // window exists, also by the built program where there is no display at all.
-#include "CommandLine.h"
+#include "settings/CommandLine.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grown-ups' gate with a known question and a clock the test runs out: only the right answer lets the action
 // through, once; everything else closes the box and lets nothing through, and a child who ignores it plays on.
-#include "GrownUpsGate.h"
 #include "ManualOneShotTimer.h"
 #include "RecordedGestures.h"
+#include "grownups/GrownUpsGate.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // Keeping the last picture: written within a second after each step and at close, only when a sticker is off its
 // start place, read back as the step before the next run's start scene; off by default, and then nothing is
 // written. Broken files are reported and ignored.
-#include "LastPictureKeeper.h"
 #include "ManualOneShotTimer.h"
 #include "ManualTimer.h"
 #include "PictavoTestMain.h"
-#include "SceneStateFile.h"
-#include "SettingsStore.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "history/LastPictureKeeper.h"
+#include "settings/SettingsStore.h"
+#include "state/SceneStateFile.h"
 
 #include <QDir>
 #include <QFile>

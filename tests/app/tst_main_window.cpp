@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start-up, the scene built on the timer's tick, the toolbar commands, and what happens when a
 // picture or the timer fails.
-#include "BannerControl.h"
 #include "ErrorReporter.h"
 #include "ManualTimer.h"
 #include "PictavoTestMain.h"
@@ -12,7 +11,8 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "VectorPicture.h"
-#include "WebSite.h"
+#include "web/BannerControl.h"
+#include "web/WebSite.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -3,15 +3,15 @@
 // Ctrl+S, Ctrl+C and Ctrl+P in the main window: the picture the child sees saved into the pictures folder with a
 // flash, the same image on the clipboard, and the print dialog as the print setting allows.
 #include "ErrorReporter.h"
-#include "GrownUpsGate.h"
-#include "HelpWindow.h"
 #include "PixelComparison.h"
-#include "PicturesFolder.h"
-#include "Portrait.h"
-#include "PortraitCommands.h"
-#include "SettingsStore.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "grownups/GrownUpsGate.h"
+#include "grownups/HelpWindow.h"
+#include "portrait/PicturesFolder.h"
+#include "portrait/PortraitCommands.h"
+#include "settings/SettingsStore.h"
+#include "state/Portrait.h"
 
 #include <QApplication>
 #include <QClipboard>

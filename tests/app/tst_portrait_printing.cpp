@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the portrait, with the dialog left out: into a PDF file, one page, the portrait centred in the printable
 // area and as large as it allows, made of vector shapes only. Poppler reads the file back.
-#include "Portrait.h"
-#include "PortraitPrinting.h"
-#include "PortraitSaver.h"
+#include "portrait/PortraitPrinting.h"
+#include "portrait/PortraitSaver.h"
+#include "state/Portrait.h"
 
 #include <QPageLayout>
 #include <QPainter>

@@ -4,8 +4,8 @@
 // already taken, nothing new for an unchanged picture, and no file at all where the folder cannot be made.
 #include "FixedClock.h"
 #include "PixelComparison.h"
-#include "Portrait.h"
-#include "PortraitSaver.h"
+#include "portrait/PortraitSaver.h"
+#include "state/Portrait.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own options on X11: each option of the toy's table passes its command line and is then taken by the toy's
 // application, on an X server of the test's own, so that none is refused and none is accepted in vain.
-#include "CommandLine.h"
-#include "QtOptions.h"
+#include "settings/CommandLine.h"
+#include "settings/QtOptions.h"
 
 #include <QProcess>
 #include <QTest>

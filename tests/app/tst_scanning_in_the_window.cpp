@@ -4,14 +4,14 @@
 // highlight wherever the keyboard's focus is (a focused button never takes them), the rings and the back arrow
 // show on the scene and the toolbar, a placement is one undo step, the toolbar group presses its buttons, one
 // switch moves on with the clock, and the mouse still drags.
-#include "BackArrow.h"
-#include "FocusRing.h"
 #include "PictavoTestMain.h"
-#include "StickerLayout.h"
-#include "ToolbarHighlight.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowWithScene.h"
+#include "catalogue/StickerLayout.h"
+#include "play/FocusRing.h"
+#include "scanning/BackArrow.h"
+#include "scanning/ToolbarHighlight.h"
 
 #include <QPushButton>
 #include <QTest>

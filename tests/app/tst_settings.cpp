@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings of a run: which of the built-in defaults, the system-wide files, the user's file and the command
 // line wins, what a lock fixes, how bad files are reported, and how a change is saved.
-#include "SettingDefinitions.h"
-#include "SettingsStore.h"
+#include "settings/SettingDefinitions.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QSaveFile>

@@ -3,11 +3,11 @@
 // The grown-ups' window: one row per setting of the table, the value in use checked, what the files and the
 // command line say about it, and a choice saved at once or, when it cannot be, a message and no change.
 #include "ErrorReporter.h"
-#include "FolderField.h"
-#include "PicturesFolder.h"
-#include "SettingDefinitions.h"
-#include "SettingsStore.h"
-#include "SettingsWindow.h"
+#include "grownups/FolderField.h"
+#include "grownups/SettingsWindow.h"
+#include "portrait/PicturesFolder.h"
+#include "settings/SettingDefinitions.h"
+#include "settings/SettingsStore.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,19 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the settings make it: the three web controls open the site, ask the gate first, or do
 // nothing; F1 shows the help page and Ctrl+, the grown-ups' window behind the gate; changes apply at once.
-#include "BannerControl.h"
 #include "ErrorReporter.h"
-#include "GrownUpsGate.h"
-#include "HelpWindow.h"
-#include "LinkLook.h"
 #include "MouseMoves.h"
 #include "PictavoTestMain.h"
 #include "RecordingOpener.h"
-#include "SettingsStore.h"
-#include "SettingsWindow.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "WebSite.h"
+#include "grownups/GrownUpsGate.h"
+#include "grownups/HelpWindow.h"
+#include "grownups/SettingsWindow.h"
+#include "settings/SettingsStore.h"
+#include "web/BannerControl.h"
+#include "web/LinkLook.h"
+#include "web/WebSite.h"
 
 #include <QApplication>
 #include <QLineEdit>

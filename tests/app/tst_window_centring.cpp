@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window is centred with its frame: placed before it is mapped when the frame is known, otherwise moved
 // once as soon as the window manager has framed it, and never again.
-#include "WindowCentring.h"
+#include "platform/WindowCentring.h"
 
 #include <QTest>
 

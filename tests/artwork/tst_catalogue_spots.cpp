@@ -3,12 +3,12 @@
 // The spots of each figure lie where a child would put the parts of a face, checked against the figure as the
 // scene shows it: on the fruit, arms and ears at its sides, the parts in the order of a face, and the stickers
 // they place on the fruit or reaching out from it.
-#include "Backgrounds.h"
-#include "FigureSpots.h"
 #include "ShippedArtwork.h"
-#include "StickerCatalogue.h"
-#include "StickerLayout.h"
 #include "Unit2.h"
+#include "catalogue/Backgrounds.h"
+#include "catalogue/FigureSpots.h"
+#include "catalogue/StickerCatalogue.h"
+#include "catalogue/StickerLayout.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every sticker's name and anchor agree with its drawing: each has a name of its own, a left part has its right
 // partner, and each anchor lies on the part of the drawing that its kind of sticker is placed by.
-#include "Backgrounds.h"
 #include "ShippedArtwork.h"
-#include "StickerCatalogue.h"
-#include "StickerLayout.h"
+#include "catalogue/Backgrounds.h"
+#include "catalogue/StickerCatalogue.h"
+#include "catalogue/StickerLayout.h"
 
 #include <QSet>
 #include <QTest>

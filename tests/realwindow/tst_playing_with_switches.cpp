@@ -4,13 +4,13 @@
 // two eyes, a nose, a mouth and two arms on each of the four figures, reached through the toolbar group's Clean Up
 // and Change cartoon. Each sticker shows on screen with its anchor on its spot and no longer in its tray; the
 // screenshots are kept in the build tree to be looked at.
-#include "Backgrounds.h"
-#include "FigureSpots.h"
 #include "PictureStore.h"
-#include "StickerCatalogue.h"
-#include "StickerLayout.h"
 #include "StoredPictureRecord.h"
 #include "ToyProcess.h"
+#include "catalogue/Backgrounds.h"
+#include "catalogue/FigureSpots.h"
+#include "catalogue/StickerCatalogue.h"
+#include "catalogue/StickerLayout.h"
 
 #include <QDir>
 #include <QPainter>

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The readers of the stickers' names and anchors and of the figures' spots: what they give for a good file, and
 // the file and line they name for each malformed one instead of giving anything.
-#include "DataFileError.h"
-#include "FigureSpots.h"
-#include "StickerCatalogue.h"
-#include "TabSeparatedTable.h"
+#include "catalogue/DataFileError.h"
+#include "catalogue/FigureSpots.h"
+#include "catalogue/StickerCatalogue.h"
+#include "catalogue/TabSeparatedTable.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // The control host routes mouse input to windowless controls as a window system would: capture first, else the
 // topmost control under the pointer; enter and leave only without capture; clicks only for a single left press
 // released inside.
-#include "ControlHost.h"
-#include "WindowlessControl.h"
+#include "controls/ControlHost.h"
+#include "controls/WindowlessControl.h"
 
 #include <QPainter>
 #include <QTest>

@@ -3,7 +3,7 @@
 // Keyboard play over a board of five stickers, no display needed: the focus ring moves to the nearest sticker in
 // each direction, Enter carries, the arrows move a carried sticker by 1, 4 or 16 pixels and never lose it off the
 // scene, putting it down is one step, putting it back none; only the ring's area is repainted.
-#include "KeyboardPlay.h"
+#include "play/KeyboardPlay.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a click on the link does is the window's to say: by default it opens the site, another action replaces
 // that, and no action makes the link inert, with the arrow cursor and its resting look whatever the pointer does.
-#include "LinkLook.h"
 #include "MouseMoves.h"
 #include "RecordingOpener.h"
 #include "Unit2.h"
-#include "WebSite.h"
+#include "web/LinkLook.h"
+#include "web/WebSite.h"
 
 #include <QTest>
 

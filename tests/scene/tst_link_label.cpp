@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site link: its three looks under the pointer, its clicks, and how drags and capture leave it alone.
-#include "LinkLook.h"
 #include "MouseMoves.h"
 #include "RecordedGestures.h"
 #include "Unit2.h"
-#include "WebSite.h"
+#include "web/LinkLook.h"
+#include "web/WebSite.h"
 
 #include <QFontDatabase>
 #include <QTest>

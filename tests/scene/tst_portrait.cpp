@@ -3,8 +3,8 @@
 // The portrait: what the scene shows inside the background's frame, drawn from the picture's state alone, at the
 // screen's size and sharp at twice it; stickers in the trays are not in it.
 #include "PixelComparison.h"
-#include "Portrait.h"
 #include "Unit2.h"
+#include "state/Portrait.h"
 
 #include <QPainter>
 #include <QTest>

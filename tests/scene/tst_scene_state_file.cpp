@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The kept picture's file: what is written reads back the same, and every broken, foreign, future or hostile file
 // is refused with a reason, never half read.
-#include "SceneStateFile.h"
+#include "state/SceneStateFile.h"
 
 #include <QTest>
 

@@ -5,8 +5,8 @@
 // group, placing a sticker on a spot of whichever figure is shown, and one switch with the highlight moving on
 // by itself every interval and never giving up.
 #include "ManualOneShotTimer.h"
-#include "StickerLayout.h"
-#include "SwitchScanning.h"
+#include "catalogue/StickerLayout.h"
+#include "scanning/SwitchScanning.h"
 
 #include <QTest>
 

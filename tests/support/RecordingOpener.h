@@ -3,7 +3,7 @@
 // Stands in for the desktop's URL handler and records what the toy asks it to open, so no browser starts.
 #pragma once
 
-#include "WebSite.h"
+#include "web/WebSite.h"
 
 #include <QList>
 #include <QUrl>

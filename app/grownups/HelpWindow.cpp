@@ -1,0 +1,96 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page is HTML kept in the resources; the settings' part is made from the table, so it lists every setting.
+#include "grownups/HelpWindow.h"
+
+#include "look/GrownUpsLook.h"
+#include "settings/SettingDefinitions.h"
+#include "web/WebSite.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace pictavo {
+
+namespace {
+
+// What the values of a setting mean, one line each.
+QStringList valuesOf(const SettingDefinition &definition)
+{
+    QStringList values;
+    switch (definition.kind) {
+    case SettingDefinition::Kind::Choice: {
+        const Settings defaults;
+        for (const SettingChoice &choice : definition.choices) {
+            const QString isDefault = choice.value == definition.valueIn(defaults) ? QStringLiteral(" (the default)")
+                                                                                  : QString();
+            values << QStringLiteral("<code>%1</code>%2: %3")
+                          .arg(choice.value, isDefault, choice.label.toHtmlEscaped());
+        }
+        break;
+    }
+    case SettingDefinition::Kind::Folder:
+        values << QStringLiteral("The full path of a folder, such as <code>/home/sam/Drawings</code>.")
+               << QStringLiteral("Empty (the default): <code>%1</code>").arg(definition.emptyFolder().toHtmlEscaped());
+        break;
+    case SettingDefinition::Kind::Number:
+        values << QStringLiteral("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
+                      .arg(QString::number(definition.range->minimum), QString::number(definition.range->maximum),
+                           definition.range->unit, definition.valueIn(Settings()));
+        break;
+    }
+    return values;
+}
+
+QString settingsTable()
+{
+    QString rows;
+    for (const SettingDefinition &definition : settingDefinitions()) {
+        rows += QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>")
+                    .arg(definition.label.toHtmlEscaped(), definition.key, definition.explanation.toHtmlEscaped(),
+                         valuesOf(definition).join(QLatin1String("<br>")));
+    }
+    return QStringLiteral("<table cellpadding=\"4\" width=\"100%\">%1</table>").arg(rows);
+}
+
+} // namespace
+
+QString HelpWindow::page()
+{
+    QFile file(QStringLiteral(":/help/help.html"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll())
+        .replace(QLatin1String("{{site}}"), siteAddress())
+        .replace(QLatin1String("{{settings}}"), settingsTable());
+}
+
+HelpWindow::HelpWindow(QWidget *parent) : QDialog(parent)
+{
+    auto *browser = new QTextBrowser(this);
+    setWindowTitle(title());
+    makeWhite(*this);
+    setFont(tahoma(13));
+    // The page names the site but links nowhere: the toy opens the site only through its web controls.
+    browser->setOpenLinks(false);
+    browser->setFrameShape(QFrame::NoFrame);
+    browser->document()->setDefaultFont(tahoma(13));
+    browser->document()->setDefaultStyleSheet(
+        QStringLiteral("h1 { color: %1; font-size: x-large; } h2 { color: %1; font-size: large; }"
+                       "code { font-family: monospace; }")
+            .arg(CaptionBlue.name()));
+    browser->setHtml(page());
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setIcon({});
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->addWidget(browser);
+    layout->addWidget(buttons);
+    resize(600, 640);
+}
+
+} // namespace pictavo

@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One option per setting of the table, plus --settings, --help and --version; usage mistakes end with status 2.
+#include "settings/CommandLine.h"
+
+#include "settings/QtOptions.h"
+#include "settings/SettingDefinitions.h"
+
+#include <QCommandLineParser>
+
+#include <tuple>
+#include <vector>
+
+namespace pictavo {
+
+namespace {
+
+QString usage(const QCommandLineParser &parser)
+{
+    // The parser takes the program's name from the application object, which does not exist yet.
+    return QStringLiteral("Usage: pictavo [options]\n") + parser.helpText().section(QLatin1Char('\n'), 1);
+}
+
+} // namespace
+
+std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("A toy for children: give a cartoon fruit a face with picture stickers.\n"
+                       "F1 in the window opens its help page. The options of every Qt program, such as\n"
+                       "-platform, are accepted too."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and end."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and end."));
+    const QCommandLineOption settingsWindow(
+        QStringLiteral("settings"),
+        QStringLiteral("Open the settings for grown-ups at start, once the grown-ups' question is answered."));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(settingsWindow);
+
+    std::vector<std::pair<const SettingDefinition *, QCommandLineOption>> settingOptions;
+    std::vector<std::tuple<const SettingDefinition *, QString, QCommandLineOption>> switchOptions;
+    for (const SettingDefinition &definition : settingDefinitions()) {
+        if (!definition.switches.empty()) {
+            for (const SettingSwitch &settingSwitch : definition.switches) {
+                QCommandLineOption option(settingSwitch.option, settingSwitch.description);
+                parser.addOption(option);
+                switchOptions.emplace_back(&definition, settingSwitch.value, option);
+            }
+            continue;
+        }
+        QCommandLineOption option(definition.key,
+                                  QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
+                                                                              definition.accepted),
+                                  definition.valueName);
+        parser.addOption(option);
+        settingOptions.emplace_back(&definition, option);
+    }
+    for (const QtOption &qt : qtOptions()) {
+        QCommandLineOption option(qt.name);
+        if (qt.takesValue)
+            option.setValueName(QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const auto usageError = [&parser](const QString &message) {
+        return EarlyExit{2, {}, QStringLiteral("pictavo: %1\n\n%2").arg(message, usage(parser))};
+    };
+    if (!parser.parse(arguments))
+        return usageError(parser.errorText());
+    if (parser.isSet(help))
+        return EarlyExit{0, usage(parser), {}};
+    if (parser.isSet(version))
+        return EarlyExit{0, QStringLiteral("pictavo " PICTAVO_VERSION "\n"), {}};
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+
+    StartRequest request;
+    for (const auto &[definition, option] : settingOptions) {
+        if (!parser.isSet(option))
+            continue;
+        const QString given = parser.value(option);
+        const std::optional<QString> value = definition->normalised(given);
+        if (!value)
+            return usageError(QStringLiteral("--%1=%2: the value must be %3.").arg(definition->key, given,
+                                                                                  definition->accepted));
+        request.settings[definition->key] = *value;
+    }
+    for (const auto &[definition, value, option] : switchOptions) {
+        if (!parser.isSet(option))
+            continue;
+        const auto already = request.settings.find(definition->key);
+        if (already != request.settings.end() && already->second != value) {
+            QStringList both;
+            for (const SettingSwitch &settingSwitch : definition->switches)
+                both << QStringLiteral("--") + settingSwitch.option;
+            return usageError(QStringLiteral("%1 cannot both be given.").arg(both.join(QLatin1String(" and "))));
+        }
+        request.settings[definition->key] = value;
+    }
+    request.openSettingsWindow = parser.isSet(settingsWindow);
+    return request;
+}
+
+} // namespace pictavo

@@ -1,0 +1,216 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of settings. A new setting is a field in Settings and one row here.
+#include "settings/SettingDefinitions.h"
+
+#include "portrait/PicturesFolder.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace pictavo {
+
+namespace {
+
+template <typename Value>
+struct Choice
+{
+    QString value;
+    Value field;
+    QString label;
+};
+
+// A setting that takes one of a few named values.
+template <typename Value>
+SettingDefinition choiceSetting(QString key, QString label, QString explanation, Value Settings::*field,
+                                std::vector<Choice<Value>> choices)
+{
+    SettingDefinition definition;
+    definition.key = std::move(key);
+    definition.label = std::move(label);
+    definition.explanation = std::move(explanation);
+    QStringList values;
+    for (const Choice<Value> &choice : choices) {
+        definition.choices.push_back({choice.value, choice.label});
+        values << choice.value;
+    }
+    definition.valueName = values.join(QLatin1Char('|'));
+    const QString last = values.takeLast();
+    definition.accepted = values.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+    definition.valueIn = [field, choices](const Settings &settings) {
+        for (const Choice<Value> &choice : choices) {
+            if (choice.field == settings.*field)
+                return choice.value;
+        }
+        return QString();
+    };
+    definition.setIn = [field, choices](Settings &settings, const QString &text) {
+        for (const Choice<Value> &choice : choices) {
+            if (choice.value.compare(text.trimmed(), Qt::CaseInsensitive) == 0) {
+                settings.*field = choice.field;
+                return true;
+            }
+        }
+        return false;
+    };
+    return definition;
+}
+
+// A path the toy can hold in a settings file and hand to the file system as it is: one line of printable text.
+bool isPrintable(const QString &text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+// A setting that names a folder by its full path; empty stands for a folder of the toy's own choosing.
+SettingDefinition folderSetting(QString key, QString label, QString explanation, QString Settings::*field,
+                                std::function<QString()> emptyFolder)
+{
+    SettingDefinition definition;
+    definition.kind = SettingDefinition::Kind::Folder;
+    definition.key = std::move(key);
+    definition.label = std::move(label);
+    definition.explanation = std::move(explanation);
+    definition.accepted = QStringLiteral("the full path of a folder, or nothing for the default");
+    definition.valueName = QStringLiteral("folder");
+    definition.emptyFolder = std::move(emptyFolder);
+    definition.valueIn = [field](const Settings &settings) { return settings.*field; };
+    definition.setIn = [field](Settings &settings, const QString &text) {
+        const QString path = text.trimmed();
+        if (path.isEmpty()) {
+            settings.*field = QString();
+            return true;
+        }
+        // A relative path would depend on where the toy happens to be started.
+        if (!QDir::isAbsolutePath(path) || !isPrintable(path))
+            return false;
+        settings.*field = QDir::cleanPath(path);
+        return true;
+    };
+    return definition;
+}
+
+// A setting that is on or off, written true or false, with options of its own.
+SettingDefinition switchSetting(QString key, QString label, QString explanation, bool Settings::*field,
+                                std::array<QString, 2> onAndOffLabels, std::vector<SettingSwitch> options)
+{
+    SettingDefinition definition = choiceSetting<bool>(
+        std::move(key), std::move(label), std::move(explanation), field,
+        {{QStringLiteral("true"), true, onAndOffLabels[0]}, {QStringLiteral("false"), false, onAndOffLabels[1]}});
+    definition.switches = std::move(options);
+    return definition;
+}
+
+// A setting that takes a time in seconds within a range, kept to the range's decimals. Written with a decimal point
+// whatever the desktop's language: the files are shared between accounts.
+SettingDefinition secondsSetting(QString key, QString label, QString explanation,
+                                 std::chrono::milliseconds Settings::*field, SettingRange range)
+{
+    SettingDefinition definition;
+    definition.kind = SettingDefinition::Kind::Number;
+    definition.key = std::move(key);
+    definition.label = std::move(label);
+    definition.explanation = std::move(explanation);
+    definition.valueName = range.unit;
+    definition.accepted = QStringLiteral("a number of %1 from %2 to %3")
+                              .arg(range.unit, QString::number(range.minimum), QString::number(range.maximum));
+    definition.valueIn = [field](const Settings &settings) {
+        return QString::number(double((settings.*field).count()) / 1000.0);
+    };
+    definition.setIn = [field, range](Settings &settings, const QString &text) {
+        QLocale numbers = QLocale::c();
+        numbers.setNumberOptions(QLocale::RejectGroupSeparator);
+        bool isNumber = false;
+        const double seconds = numbers.toDouble(text.trimmed(), &isNumber);
+        // Written so that not-a-number fails too.
+        if (!isNumber || !(seconds >= range.minimum && seconds <= range.maximum))
+            return false;
+        const double scale = std::pow(10.0, range.decimals);
+        settings.*field = std::chrono::milliseconds(std::llround(std::round(seconds * scale) * 1000.0 / scale));
+        return true;
+    };
+    definition.range = std::move(range);
+    return definition;
+}
+
+} // namespace
+
+std::optional<QString> SettingDefinition::normalised(const QString &text) const
+{
+    Settings settings;
+    if (!setIn(settings, text))
+        return std::nullopt;
+    return valueIn(settings);
+}
+
+const std::vector<SettingDefinition> &settingDefinitions()
+{
+    static const std::vector<SettingDefinition> table{
+        choiceSetting<WebAccess>(QStringLiteral("web"), QStringLiteral("The web site"),
+                                 QStringLiteral("What \u201cMore games\u201d, the banner and the link under the fruit "
+                                                "do."),
+                                 &Settings::web,
+                                 {{QStringLiteral("open"), WebAccess::Open, QStringLiteral("Open the web site")},
+                                  {QStringLiteral("gate"), WebAccess::Gate, QStringLiteral("Ask a grown-up first")},
+                                  {QStringLiteral("off"), WebAccess::Off, QStringLiteral("Never open it")}}),
+        choiceSetting<PrintAccess>(
+            QStringLiteral("print"), QStringLiteral("Printing"),
+            QStringLiteral("What Ctrl+P does: it prints the picture through the system's print dialog."),
+            &Settings::print,
+            {{QStringLiteral("on"), PrintAccess::On, QStringLiteral("Open the print dialog")},
+             {QStringLiteral("gate"), PrintAccess::Gate, QStringLiteral("Ask a grown-up before printing")},
+             {QStringLiteral("off"), PrintAccess::Off, QStringLiteral("Never print")}}),
+        folderSetting(QStringLiteral("picturesFolder"), QStringLiteral("Where pictures are saved"),
+                      QStringLiteral("The folder that Ctrl+S saves each picture into, as a PNG file."),
+                      &Settings::picturesFolder, defaultPicturesFolder),
+        switchSetting(QStringLiteral("keepLastPicture"), QStringLiteral("Keep the last picture for next time"),
+                      QStringLiteral("The face made last is written down and comes back with the first undo "
+                                     "(Ctrl+Z) after the next start."),
+                      &Settings::keepLastPicture,
+                      {QStringLiteral("Keep it"), QStringLiteral("Keep nothing (nothing is written)")},
+                      {{{QStringLiteral("keep"), QStringLiteral("true"),
+                         QStringLiteral("Keep the last picture for next time, for this run.")},
+                        {QStringLiteral("no-keep"), QStringLiteral("false"),
+                         QStringLiteral("Keep no picture and write nothing, for this run.")}}}),
+        switchSetting(QStringLiteral("clickToCarry"), QStringLiteral("Carry stickers with a click"),
+                      QStringLiteral("For a child who cannot hold a button down while moving: a click picks a "
+                                     "sticker up, it follows the mouse, the next click puts it down."),
+                      &Settings::clickToCarry,
+                      {QStringLiteral("A click picks up, the next puts down"),
+                       QStringLiteral("Drag with a button held (as usual)")},
+                      {{QStringLiteral("click-to-carry"), QStringLiteral("true"),
+                        QStringLiteral("A click picks a sticker up and the next click puts it down, for this run.")}}),
+        choiceSetting<ScanMode>(
+            QStringLiteral("scan"), QStringLiteral("Play with switches"),
+            QStringLiteral("For a child who plays with big switches that send Space and Enter. A highlight goes "
+                           "round the kinds of sticker and the buttons, then the stickers, then the places on the "
+                           "fruit. With one switch it moves on by itself and Space chooses; with two, Space moves "
+                           "it on and Enter chooses."),
+            &Settings::scan,
+            {{QStringLiteral("off"), ScanMode::Off, QStringLiteral("No switches (as usual)")},
+             {QStringLiteral("one"), ScanMode::OneSwitch, QStringLiteral("One switch")},
+             {QStringLiteral("two"), ScanMode::TwoSwitch, QStringLiteral("Two switches")}}),
+        secondsSetting(QStringLiteral("scanInterval"), QStringLiteral("Time on each item with one switch"),
+                       QStringLiteral("How long the highlight stays on each item before it moves on by itself, "
+                                      "in seconds. A child who needs longer to press the switch needs more."),
+                       &Settings::scanInterval, {0.5, 10, 0.5, 1, QStringLiteral("seconds")}),
+    };
+    return table;
+}
+
+const SettingDefinition *findSetting(const QString &key)
+{
+    for (const SettingDefinition &definition : settingDefinitions()) {
+        if (definition.key == key)
+            return &definition;
+    }
+    return nullptr;
+}
+
+} // namespace pictavo

@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every step starts with the highlight on its first item and goes round and round: nothing a child has to choose
+// ever runs out. One-switch play counts the interval afresh whenever the highlight lands somewhere.
+#include "scanning/SwitchScanning.h"
+
+#include "catalogue/StickerLayout.h"
+
+namespace pictavo {
+
+namespace {
+
+// The groups after the six parts of a face.
+constexpr std::size_t ToolbarGroup = FacePartCount;
+constexpr std::size_t GroupCount = FacePartCount + 1;
+
+constexpr std::array<ToolbarButton, 3> ToolbarButtons{ToolbarButton::ChangeCartoon, ToolbarButton::CleanUp,
+                                                      ToolbarButton::MoreGames};
+
+} // namespace
+
+SwitchScanning::SwitchScanning(ScanningBoard &board, OneShotTimer &clock, const StickerCatalogue &catalogue,
+                               const FigureSpots &spots)
+    : m_board(board), m_clock(clock), m_catalogue(catalogue), m_spots(spots)
+{
+    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
+        if (const std::optional<FacePart> part = catalogue.facePart(stickerPlaces()[index].number))
+            m_parts[std::size_t(*part)].push_back(index);
+    }
+    m_clock.onTimeout = [this] {
+        if (m_mode == ScanMode::OneSwitch)
+            moveOn();
+    };
+}
+
+SwitchScanning::~SwitchScanning()
+{
+    m_clock.stop();
+    m_clock.onTimeout = nullptr;
+}
+
+void SwitchScanning::setMode(ScanMode mode)
+{
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    m_step = Step::Groups;
+    m_item = 0;
+    restartClock();
+    m_board.highlightChanged();
+}
+
+void SwitchScanning::setInterval(std::chrono::milliseconds interval)
+{
+    m_interval = interval;
+}
+
+void SwitchScanning::spacePressed()
+{
+    if (m_mode == ScanMode::TwoSwitch)
+        moveOn();
+    else if (m_mode == ScanMode::OneSwitch)
+        choose();
+}
+
+void SwitchScanning::enterPressed()
+{
+    if (m_mode != ScanMode::Off)
+        choose();
+}
+
+void SwitchScanning::moveOn()
+{
+    m_item = (m_item + 1) % itemCount();
+    restartClock();
+    m_board.highlightChanged();
+}
+
+void SwitchScanning::choose()
+{
+    if (m_item + 1 == itemCount()) {
+        // Back: the spots lead back to the stickers, everything else to the groups.
+        startStep(m_step == Step::Spots ? Step::Stickers : Step::Groups);
+        return;
+    }
+    chooseItem(m_item);
+}
+
+void SwitchScanning::chooseItem(std::size_t item)
+{
+    switch (m_step) {
+    case Step::Groups:
+        if (item == ToolbarGroup) {
+            m_buttons.clear();
+            for (const ToolbarButton button : ToolbarButtons) {
+                if (m_board.isButtonAvailable(button))
+                    m_buttons.push_back(button);
+            }
+            startStep(Step::Buttons);
+        } else {
+            m_part = FacePart(item);
+            startStep(Step::Stickers);
+        }
+        return;
+    case Step::Stickers:
+        m_sticker = stickersOfChosenPart()[item];
+        m_stickerSpots = m_catalogue.spots(stickerPlaces()[m_sticker].number);
+        startStep(Step::Spots);
+        return;
+    case Step::Spots:
+        if (const std::optional<QRect> place = highlight().spot)
+            m_board.placeSticker(m_sticker, place->topLeft());
+        startStep(Step::Groups);
+        return;
+    case Step::Buttons:
+        // The highlight is back on the groups before the button acts, so whatever the button does meets a
+        // scanning that has finished its step.
+        startStep(Step::Groups);
+        m_board.pressButton(m_buttons[item]);
+        return;
+    }
+}
+
+void SwitchScanning::startStep(Step step)
+{
+    m_step = step;
+    m_item = 0;
+    restartClock();
+    m_board.highlightChanged();
+}
+
+void SwitchScanning::restartClock()
+{
+    if (m_mode == ScanMode::OneSwitch)
+        m_clock.start(m_interval);
+    else
+        m_clock.stop();
+}
+
+std::size_t SwitchScanning::itemCount() const
+{
+    switch (m_step) {
+    case Step::Groups:
+        return GroupCount + 1;
+    case Step::Stickers:
+        return stickersOfChosenPart().size() + 1;
+    case Step::Spots:
+        return std::size_t(m_stickerSpots.size()) + 1;
+    case Step::Buttons:
+        break;
+    }
+    return m_buttons.size() + 1;
+}
+
+const std::vector<std::size_t> &SwitchScanning::stickersOfChosenPart() const
+{
+    return m_parts[std::size_t(m_part)];
+}
+
+ScanHighlight SwitchScanning::highlight() const
+{
+    ScanHighlight highlight;
+    if (m_mode == ScanMode::Off)
+        return highlight;
+    if (m_item + 1 == itemCount()) {
+        highlight.back = true;
+        return highlight;
+    }
+    switch (m_step) {
+    case Step::Groups:
+        if (m_item == ToolbarGroup)
+            highlight.toolbar = true;
+        else
+            highlight.stickers = m_parts[m_item];
+        break;
+    case Step::Stickers:
+        highlight.stickers = {stickersOfChosenPart()[m_item]};
+        break;
+    case Step::Spots: {
+        const StickerPlace &sticker = stickerPlaces()[m_sticker];
+        const std::optional<QPoint> spot = m_spots.spot(m_board.shownBackground(), m_stickerSpots[qsizetype(m_item)]);
+        const std::optional<QPoint> anchor = m_catalogue.anchor(sticker.number);
+        if (spot && anchor)
+            highlight.spot = QRect(*spot - *anchor, sticker.size);
+        break;
+    }
+    case Step::Buttons:
+        highlight.button = m_buttons[m_item];
+        break;
+    }
+    return highlight;
+}
+
+} // namespace pictavo

@@ -5,6 +5,7 @@
 
 #include "ErrorReporter.h"
 #include "Unit2.h"
+#include "catalogue/SceneGeometry.h"
 #include "grownups/GrownUpsGate.h"
 #include "grownups/HelpWindow.h"
 #include "grownups/SettingsWindow.h"
@@ -32,7 +33,6 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QSize ClientSize(829, 578);
 const QRect ToolbarBounds(4, 4, 633, 77);
 const QRect BannerBounds(271, 4, 362, 68);
 constexpr int ButtonTextMargin = 8;
@@ -81,7 +81,7 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> 
     Timer1 = m_timer.get();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ClientSize);
+    setFixedSize(SceneSize);
     setWindowTitle(QStringLiteral("Mimbaloo - ") + siteAddress());
     setFont(tahoma(false));
 

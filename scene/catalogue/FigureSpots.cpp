@@ -5,6 +5,7 @@
 
 #include "catalogue/Backgrounds.h"
 #include "catalogue/DataFileError.h"
+#include "catalogue/SceneGeometry.h"
 #include "catalogue/TabSeparatedTable.h"
 
 #include <QRect>
@@ -18,7 +19,7 @@ const QString SpotColumn = QStringLiteral("spot");
 const QString PositionColumn = QStringLiteral("position");
 
 // The scene the positions are measured in; a spot outside it could never be reached.
-const QRect Scene(0, 0, 829, 578);
+const QRect Scene(QPoint(0, 0), SceneSize);
 
 // In the order of SpotName.
 const std::array<const char *, SpotCount> SpotTexts{

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "scanning/ScanMode.h"
+#include "scanning/SwitchScanning.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ struct Settings
     // Playing with one or two switches that send Space and Enter, and how long the highlight stays on an item
     // when it moves by itself.
     ScanMode scan = ScanMode::Off;
-    std::chrono::milliseconds scanInterval{2000};
+    std::chrono::milliseconds scanInterval = SwitchScanning::DefaultInterval;
 
     bool operator==(const Settings &) const = default;
 };

@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace pictavo {
 
 namespace {
@@ -32,6 +34,11 @@ ScopedErrorReporter::ScopedErrorReporter(std::function<void(const QString &)> re
 ScopedErrorReporter::~ScopedErrorReporter()
 {
     currentReporter() = std::move(m_previous);
+}
+
+void warnOnStandardError(const QString &problem)
+{
+    std::fprintf(stderr, "pictavo: %s\n", problem.toLocal8Bit().constData());
 }
 
 } // namespace pictavo

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows an error to the user in a box titled "Pictavo"; tests put a recording reporter in its place.
+// Shows an error to the user in a box titled "Pictavo" (tests put a recording reporter in its place), and tells
+// a problem that does not stop the toy on standard error.
 #pragma once
 
 #include <QString>
@@ -11,6 +12,8 @@
 namespace pictavo {
 
 void reportError(const QString &message);
+// A problem that does not stop the toy, told as one line on standard error: "pictavo: " and the problem.
+void warnOnStandardError(const QString &problem);
 
 // Runs a handler that Qt calls through a signal: an error must not unwind through Qt's own code, so it is shown
 // here and the program goes on.

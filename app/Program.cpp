@@ -43,7 +43,7 @@ int runPictavo(int argc, char *argv[])
     const auto warn = [&settings, &warned] {
         for (const QString &warning : settings.warnings()) {
             if (!warned.contains(warning))
-                std::fprintf(stderr, "pictavo: %s\n", warning.toLocal8Bit().constData());
+                warnOnStandardError(warning);
         }
         warned = settings.warnings();
     };

@@ -25,7 +25,6 @@
 #include <QShortcut>
 #include <QWindow>
 
-#include <cstdio>
 
 using namespace pictavo;
 
@@ -75,9 +74,7 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> 
       m_keeper(LastPictureKeeper::pathForThisAccount(), std::make_unique<QtOneShotTimer>()),
       m_scanClock(std::move(scanClock))
 {
-    m_keeper.onProblem = [](const QString &problem) {
-        std::fprintf(stderr, "pictavo: %s\n", problem.toLocal8Bit().constData());
-    };
+    m_keeper.onProblem = warnOnStandardError;
     Timer1 = m_timer.get();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -72,7 +72,7 @@ TForm2::TForm2(QWidget *parent)
 
     for (const StickerPlace &place : stickerPlaces()) {
         auto sticker = std::make_unique<PictureControl>(QRect(place.topLeft, place.size), ImageControl::Settings{.autoSize = true, .center = false});
-        sticker->picture().readFromStore(QStringLiteral("Form2.Image%1").arg(place.number));
+        sticker->picture().readFromStore(stickerKey(place.number));
         sticker->onMouseDown = [this](WindowlessControl &s, Qt::MouseButton b, QPoint p) { ObiectMouseDown(s, b, p); };
         sticker->onMouseMove = [this](WindowlessControl &s, QPoint p) { ObiectMouseMove(s, p); };
         sticker->onMouseUp = [this](WindowlessControl &s, Qt::MouseButton b, QPoint p) { ObiectMouseUp(s, b, p); };

@@ -33,6 +33,8 @@ public:
     pictavo::PictureControl *Image(int number) const;
     // The sticker at a place in tray order, which is also its place in the stacking order.
     pictavo::PictureControl &sticker(std::size_t index) const;
+    // The place in tray order of a sticker, or none for another control.
+    std::optional<std::size_t> stickerIndex(const pictavo::WindowlessControl &control) const;
 
     // Drag state: the grab point in the pressed sticker's coordinates, and whether a mouse button or a click
     // holds a sticker.
@@ -107,8 +109,6 @@ private:
     void endDragWithoutRelease();
     // A release that was a click, not a drag: the pointer moved less than the desktop's drag distance.
     bool releaseIsClick(const pictavo::WindowlessControl &sender, QPoint position) const;
-    // The place in tray order of a sticker, or none for another control.
-    std::optional<std::size_t> stickerIndex(const pictavo::WindowlessControl &control) const;
     // What keyboard play sees of the scene.
     std::size_t stickerCount() const override;
     QRect stickerRect(std::size_t index) const override;

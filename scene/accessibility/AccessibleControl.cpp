@@ -27,11 +27,8 @@ AccessibleControl::Kind kindOf(const TForm2 &scene, const WindowlessControl &con
 
 int stickerNumber(const TForm2 &scene, const WindowlessControl &control)
 {
-    for (const StickerPlace &place : stickerPlaces()) {
-        if (scene.Image(place.number) == &control)
-            return place.number;
-    }
-    return 0;
+    const auto index = scene.stickerIndex(control);
+    return index ? stickerPlaces()[*index].number : 0;
 }
 
 // The catalogue is built into the program and held against its pictures by the tests. Were it unreadable all the

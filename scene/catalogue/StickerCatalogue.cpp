@@ -6,6 +6,7 @@
 
 #include "catalogue/Backgrounds.h"
 #include "catalogue/DataFileError.h"
+#include "catalogue/StickerLayout.h"
 #include "catalogue/TabSeparatedTable.h"
 
 #include <QRect>
@@ -21,11 +22,6 @@ const QString NaturalColumn = QStringLiteral("natural");
 const QString AnchorColumn = QStringLiteral("anchor");
 const QString NameColumn = QStringLiteral("name");
 const QString None = QStringLiteral("-");
-
-QString stickerKey(int number)
-{
-    return QStringLiteral("Form2.Image%1").arg(number);
-}
 
 // The sticker number of a key of the scene's stickers ("Form2.Image12" is 12), else nothing.
 std::optional<int> stickerNumber(const QString &key)

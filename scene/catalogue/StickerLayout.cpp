@@ -64,4 +64,18 @@ const std::array<StickerPlace, StickerCount> &stickerPlaces()
     return places;
 }
 
+QString stickerKey(int number)
+{
+    return QStringLiteral("Form2.Image%1").arg(number);
+}
+
+std::optional<std::size_t> stickerIndexOfNumber(int number)
+{
+    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
+        if (stickerPlaces()[index].number == number)
+            return index;
+    }
+    return std::nullopt;
+}
+
 } // namespace pictavo

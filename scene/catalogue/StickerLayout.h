@@ -5,8 +5,11 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace pictavo {
 
@@ -20,5 +23,10 @@ struct StickerPlace
 inline constexpr int StickerCount = 52;
 
 const std::array<StickerPlace, StickerCount> &stickerPlaces();
+
+// "Form2.ImageN": the key of sticker N's picture in the store and in the catalogue.
+QString stickerKey(int number);
+// Where sticker N lies in stacking order, or nothing for a number that names no sticker.
+std::optional<std::size_t> stickerIndexOfNumber(int number);
 
 } // namespace pictavo

@@ -31,7 +31,7 @@ Portrait::Portrait()
     for (int background = 1; background <= BackgroundCount; ++background)
         m_backgrounds[static_cast<std::size_t>(background - 1)].readFromStore(backgroundKey(background));
     for (std::size_t index = 0; index < m_stickers.size(); ++index)
-        m_stickers[index].readFromStore(QStringLiteral("Form2.Image%1").arg(stickerPlaces()[index].number));
+        m_stickers[index].readFromStore(stickerKey(stickerPlaces()[index].number));
 }
 
 void Portrait::draw(QPainter &painter, const QRectF &target, const SceneState &state) const

@@ -40,11 +40,7 @@ std::optional<std::size_t> stickerIndex(QByteArrayView name)
     const auto number = whole(name.sliced(5), 1, 53);
     if (!number || name.sliced(5).startsWith('0'))
         return std::nullopt;
-    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
-        if (stickerPlaces()[index].number == *number)
-            return index;
-    }
-    return std::nullopt;
+    return stickerIndexOfNumber(*number);
 }
 
 } // namespace

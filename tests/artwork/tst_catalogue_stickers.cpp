@@ -15,11 +15,6 @@ using pictavo::artwork::CatalogueEntry;
 
 namespace {
 
-QString stickerKey(int number)
-{
-    return QStringLiteral("Form2.Image%1").arg(number);
-}
-
 const CatalogueEntry &entryOf(int number)
 {
     const CatalogueEntry *entry = artworktest::shippedCatalogue().find(stickerKey(number));

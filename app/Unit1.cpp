@@ -10,6 +10,7 @@
 #include "grownups/HelpWindow.h"
 #include "grownups/SettingsWindow.h"
 #include "look/ButtonCaption.h"
+#include "platform/OneWindow.h"
 #include "platform/X11FrameExtents.h"
 #include "portrait/PortraitCommands.h"
 #include "scanning/ToolbarHighlight.h"
@@ -58,13 +59,6 @@ QPushButton *commandButton(QPushButton *button, const QString &caption, const QR
     button->setPalette(palette);
     button->setGeometry(geometry);
     return button;
-}
-
-void bringForward(QWidget &window)
-{
-    window.show();
-    window.raise();
-    window.activateWindow();
 }
 
 } // namespace
@@ -466,20 +460,12 @@ void TForm1::useSettings(SettingsStore &store)
 
 void TForm1::openHelp()
 {
-    if (!m_helpWindow) {
-        m_helpWindow = new HelpWindow(this);
-        m_helpWindow->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    bringForward(*m_helpWindow);
+    raiseOrCreate(m_helpWindow, [this] { return new HelpWindow(this); });
 }
 
 void TForm1::openSettingsWindow()
 {
     Gate->ask([this] {
-        if (!m_settingsWindow) {
-            m_settingsWindow = new SettingsWindow(*m_settings, this);
-            m_settingsWindow->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        bringForward(*m_settingsWindow);
+        raiseOrCreate(m_settingsWindow, [this] { return new SettingsWindow(*m_settings, this); });
     });
 }

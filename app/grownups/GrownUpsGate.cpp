@@ -5,6 +5,7 @@
 #include "grownups/GrownUpsGate.h"
 
 #include "look/GrownUpsLook.h"
+#include "platform/OneWindow.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -90,9 +91,7 @@ void GrownUpsGate::ask(std::function<void()> action, PressTest asksAgain)
 void GrownUpsGate::bringForward()
 {
     placeOverWindow();
-    show();
-    raise();
-    activateWindow();
+    pictavo::bringForward(*this);
     m_answer->setFocus();
 }
 

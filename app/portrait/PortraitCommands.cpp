@@ -6,6 +6,7 @@
 
 #include "ErrorReporter.h"
 #include "grownups/GrownUpsGate.h"
+#include "platform/OneWindow.h"
 #include "portrait/PicturesFolder.h"
 #include "portrait/PortraitFlash.h"
 #include "portrait/PortraitPrinting.h"
@@ -90,8 +91,7 @@ const QWidget &PortraitCommands::flash() const
 void PortraitCommands::openPrintDialog()
 {
     if (m_printDialog) {
-        m_printDialog->raise();
-        m_printDialog->activateWindow();
+        bringForward(*m_printDialog);
         return;
     }
     m_printDialog = new QPrintDialog(&printer(), &m_window);

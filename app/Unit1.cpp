@@ -160,7 +160,6 @@ void TForm1::Timer1Timer()
     setTabOrder(Button3, Form2);
     applyWebAccess(*Form2);
     Form2->setClickToCarry(m_clickToCarry);
-    m_shownBackground = 1;
     connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
         showState(*std::exchange(m_pendingState, std::nullopt));
@@ -182,10 +181,14 @@ void TForm1::ChangeCartoon()
     ++CartoonIndex;
     if (CartoonIndex > 4)
         CartoonIndex = 1;
-    Form2->EcranTImage->picture().assign(BackgroundHolder(CartoonIndex).picture().graphic());
-    m_shownBackground = CartoonIndex;
-    Form2->setShownBackground(m_shownBackground);
+    showBackground(CartoonIndex);
     showScanHighlight();
+}
+
+void TForm1::showBackground(int background)
+{
+    Form2->EcranTImage->picture().assign(BackgroundHolder(background).picture().graphic());
+    Form2->setShownBackground(background);
 }
 
 void TForm1::Button2Click()
@@ -202,7 +205,7 @@ void TForm1::Button2Click()
 SceneState TForm1::sceneState() const
 {
     if (Form2)
-        return {m_shownBackground, CartoonIndex, Form2->stickerPositions()};
+        return {Form2->shownBackground(), CartoonIndex, Form2->stickerPositions()};
     return m_pendingState.value_or(SceneState::start(CartoonIndex));
 }
 
@@ -239,11 +242,8 @@ void TForm1::showState(const SceneState &state)
         m_pendingState = state;
         return;
     }
-    if (state.background != m_shownBackground) {
-        Form2->EcranTImage->picture().assign(BackgroundHolder(state.background).picture().graphic());
-        m_shownBackground = state.background;
-        Form2->setShownBackground(m_shownBackground);
-    }
+    if (state.background != Form2->shownBackground())
+        showBackground(state.background);
     Form2->placeStickers(state.stickers);
     showScanHighlight();
 }
@@ -358,6 +358,11 @@ void TForm1::showScanHighlight()
     else if (highlight.button)
         buttons = toolbarButton(*highlight.button)->geometry();
     m_toolbarHighlight->surround(buttons);
+}
+
+int TForm1::shownBackground() const
+{
+    return Form2 ? Form2->shownBackground() : 1;
 }
 
 void TForm1::placeSticker(std::size_t index, QPoint topLeft)

@@ -103,8 +103,10 @@ private:
     void putDownHeldSticker();
     void showState(const pictavo::SceneState &state);
 
+    // The scene shows background 1 to 4, from its hidden holder.
+    void showBackground(int background);
     // What switch scanning sees of the window and its scene.
-    int shownBackground() const override { return m_shownBackground; }
+    int shownBackground() const override;
     void placeSticker(std::size_t index, QPoint topLeft) override;
     bool isButtonAvailable(pictavo::ToolbarButton button) const override;
     void pressButton(pictavo::ToolbarButton button) override;
@@ -121,8 +123,6 @@ private:
     std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
     pictavo::WindowCentring m_centring;
     pictavo::SceneHistory m_history;
-    // Which background the scene shows: 1 in a new scene, else the last one given to it.
-    int m_shownBackground = 1;
     // A state to show once the next scene exists (an undo between "Clean Up" and the timer's tick).
     std::optional<pictavo::SceneState> m_pendingState;
     bool m_placed = false;

@@ -3,6 +3,7 @@
 // The banner shows the toy's title over the site's address; its name says both.
 #include "accessibility/AccessibleBanner.h"
 
+#include "accessibility/PressFromEventLoop.h"
 #include "web/BannerControl.h"
 #include "web/WebSite.h"
 
@@ -33,7 +34,6 @@ void AccessibleBanner::doAction(const QString &actionName)
         QAccessibleWidget::doAction(actionName);
         return;
     }
-    // From the event loop, as a click would come: the screen reader waits for this call's answer, and the site may
-    // first ask a grown-up.
-    QMetaObject::invokeMethod(static_cast<BannerControl *>(widget()), &BannerControl::clicked, Qt::QueuedConnection);
+    auto *banner = static_cast<BannerControl *>(widget());
+    pictavo::pressFromEventLoop(banner, [banner] { emit banner->clicked(); });
 }

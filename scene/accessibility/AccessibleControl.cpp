@@ -6,6 +6,7 @@
 #include "ImageControl.h"
 #include "Unit2.h"
 #include "accessibility/AccessibleScene.h"
+#include "accessibility/PressFromEventLoop.h"
 #include "catalogue/DataFileError.h"
 #include "catalogue/StickerCatalogue.h"
 #include "catalogue/StickerLayout.h"
@@ -153,10 +154,8 @@ void AccessibleControl::doAction(const QString &actionName)
 {
     if (m_kind != Kind::Link || actionName != pressAction() || !isValid())
         return;
-    // From the event loop, as a click would come: the screen reader waits for this call's answer, and the site may
-    // first ask a grown-up.
     TForm2 *scene = m_scene.data();
-    QMetaObject::invokeMethod(scene, [scene] { scene->Label1Click(*scene->Label1); }, Qt::QueuedConnection);
+    pressFromEventLoop(scene, [scene] { scene->Label1Click(*scene->Label1); });
 }
 
 } // namespace pictavo

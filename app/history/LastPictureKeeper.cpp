@@ -4,9 +4,9 @@
 // picture is when it runs out, so the last step always reaches the disk and no step waits longer than a second.
 #include "history/LastPictureKeeper.h"
 
+#include "portrait/FolderMaking.h"
 #include "state/SceneStateFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -82,8 +82,8 @@ void LastPictureKeeper::write()
     const SceneState state = *std::exchange(m_waiting, std::nullopt);
     const QString folder = QFileInfo(m_path).absolutePath();
     QSaveFile file(m_path);
-    if (!QDir().mkpath(folder)) {
-        report(QStringLiteral("the folder %1 cannot be made; the last picture is not kept.").arg(folder));
+    if (const std::optional<QString> problem = makeFolder(folder)) {
+        report(*problem + QStringLiteral("; the last picture is not kept."));
         return;
     }
     // A crash or power cut while writing leaves the earlier file whole: the new one replaces it only when complete.

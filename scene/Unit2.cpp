@@ -5,7 +5,7 @@
 
 #include "accessibility/SceneAnnouncements.h"
 #include "catalogue/StickerLayout.h"
-#include "play/FocusRing.h"
+#include "play/Ring.h"
 #include "scanning/BackArrow.h"
 #include "web/LinkLook.h"
 #include "web/WebSite.h"
@@ -56,7 +56,7 @@ TForm2::TForm2(QWidget *parent)
           // A ringed sticker takes its ring along however it moves: dragged, carried, undone or placed by a switch.
           // Without rings, a drag repaints no more than the sticker.
           const bool ringsShown = m_keyboard.ringRect() || !m_scanHighlight.stickers.empty();
-          update(ringsShown ? KeyboardPlay::ringAround(rect) : rect);
+          update(ringsShown ? ringAround(rect) : rect);
       })
 {
     setAutoFillBackground(false);
@@ -219,11 +219,11 @@ QList<QRect> TForm2::scanRings() const
 {
     QList<QRect> rings;
     for (const std::size_t index : m_scanHighlight.stickers)
-        rings << KeyboardPlay::ringAround(stickerRect(index));
+        rings << ringAround(stickerRect(index));
     if (m_scanHighlight.spot)
-        rings << KeyboardPlay::ringAround(*m_scanHighlight.spot);
+        rings << ringAround(*m_scanHighlight.spot);
     if (m_scanHighlight.back)
-        rings << KeyboardPlay::ringAround(BackArrowBounds);
+        rings << ringAround(BackArrowBounds);
     return rings;
 }
 
@@ -341,10 +341,10 @@ void TForm2::paintEvent(QPaintEvent *event)
         paintBackArrow(painter, BackArrowBounds);
     for (const QRect &ring : scanRings()) {
         if (dirty.intersects(ring))
-            paintFocusRing(painter, ring, KeyboardPlay::RingLook::Focus);
+            paintRing(painter, ring, RingLook::Focus);
     }
     if (const auto ring = m_keyboard.ringRect(); ring && dirty.intersects(*ring))
-        paintFocusRing(painter, *ring, m_keyboard.ringLook());
+        paintRing(painter, *ring, m_keyboard.ringLook());
 }
 
 void TForm2::resizeEvent(QResizeEvent *)

@@ -3,7 +3,7 @@
 // The same ring as the scene's, so that a child follows one look from the stickers to the buttons.
 #include "scanning/ToolbarHighlight.h"
 
-#include "play/FocusRing.h"
+#include "play/Ring.h"
 
 #include <QPainter>
 
@@ -34,13 +34,13 @@ std::optional<QRect> ToolbarHighlight::ring() const
 {
     if (!m_area)
         return std::nullopt;
-    return KeyboardPlay::ringAround(*m_area);
+    return ringAround(*m_area);
 }
 
 void ToolbarHighlight::paintEvent(QPaintEvent *)
 {
     if (const auto shown = ring()) {
         QPainter painter(this);
-        paintFocusRing(painter, *shown, KeyboardPlay::RingLook::Focus);
+        paintRing(painter, *shown, RingLook::Focus);
     }
 }

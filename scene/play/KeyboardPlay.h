@@ -4,6 +4,7 @@
 // Plain C++ on Qt's geometry types over a small view of the scene, so its rules are tested without a display.
 #pragma once
 
+#include "play/Ring.h"
 #include "play/StickerBoard.h"
 
 #include <QPoint>
@@ -19,15 +20,6 @@ class KeyboardPlay
 public:
     enum class Direction { Left, Right, Up, Down };
     enum class Step { Fine, Normal, Large };   // Ctrl: 1 px, none: 4 px, Shift: 16 px
-    enum class RingLook { Focus, Carried };
-
-    // Around the sticker, outside its rectangle, so the sticker itself stays fully visible.
-    static constexpr int RingWidth = 4;
-    // The rectangle a ring round the area fills.
-    static QRect ringAround(const QRect &area)
-    {
-        return area.adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth);
-    }
 
     explicit KeyboardPlay(StickerBoard &board) : m_board(board) {}
 

@@ -9,7 +9,7 @@
 #include "Unit2.h"
 #include "WindowWithScene.h"
 #include "catalogue/StickerLayout.h"
-#include "play/FocusRing.h"
+#include "play/Ring.h"
 #include "scanning/BackArrow.h"
 #include "scanning/ToolbarHighlight.h"
 
@@ -66,9 +66,9 @@ QImage sceneShown()
     return Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QRect ringAround(const QRect &area)
+QRect expectedRing(const QRect &area)
 {
-    const int width = KeyboardPlay::RingWidth;
+    const int width = RingWidth;
     return area.adjusted(-width, -width, width, width);
 }
 
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(!window.form->switchScanning());
         QVERIFY(window.form->findChildren<ToolbarHighlight *>().isEmpty());
         const QImage shown = sceneShown();
-        QCOMPARE(countColour(shown, ringAround(BackArrowBounds), ArrowBlue), 0);
+        QCOMPARE(countColour(shown, expectedRing(BackArrowBounds), ArrowBlue), 0);
         QCOMPARE(countColour(shown, shown.rect(), RingYellow), 0);
         press(window, QStringLiteral("s"));
         QCOMPARE(window.form->sceneState().background, 2);
@@ -162,14 +162,14 @@ private slots:
         QTest::addColumn<QList<QRect>>("rings");
         QList<QRect> arms;
         for (const int number : {1, 3, 4, 5, 6, 7, 8, 9})
-            arms << ringAround(QRect(stickerPlaces()[number == 1 ? 0 : number - 2].topLeft,
+            arms << expectedRing(QRect(stickerPlaces()[number == 1 ? 0 : number - 2].topLeft,
                                      stickerPlaces()[number == 1 ? 0 : number - 2].size));
         const StickerPlace &leftEye = stickerPlaces()[20 - 2];
         const QPoint spot = *FigureSpots::builtIn().spot(1, SpotName::LeftEye) - *StickerCatalogue::builtIn().anchor(20);
         QTest::newRow("every arm") << "" << arms;
-        QTest::newRow("the first eye") << "s3 e" << QList<QRect>{ringAround(QRect(leftEye.topLeft, leftEye.size))};
-        QTest::newRow("the left eye's spot") << "s3 e e" << QList<QRect>{ringAround(QRect(spot, leftEye.size))};
-        QTest::newRow("back") << "s7" << QList<QRect>{ringAround(BackArrowBounds)};
+        QTest::newRow("the first eye") << "s3 e" << QList<QRect>{expectedRing(QRect(leftEye.topLeft, leftEye.size))};
+        QTest::newRow("the left eye's spot") << "s3 e e" << QList<QRect>{expectedRing(QRect(spot, leftEye.size))};
+        QTest::newRow("back") << "s7" << QList<QRect>{expectedRing(BackArrowBounds)};
     }
 
     void theRingsShowWhereTheHighlightIs()
@@ -209,9 +209,9 @@ private slots:
         QVERIFY(!highlight->ring());
         press(window, QStringLiteral("s6"));
         QCOMPARE(highlight->ring(),
-                 ringAround(window.form->Button1->geometry().united(window.form->Button3->geometry())));
+                 expectedRing(window.form->Button1->geometry().united(window.form->Button3->geometry())));
         press(window, QStringLiteral("e"));
-        QCOMPARE(highlight->ring(), ringAround(window.form->Button1->geometry()));
+        QCOMPARE(highlight->ring(), expectedRing(window.form->Button1->geometry()));
         press(window, QStringLiteral("e"));
         QVERIFY(!highlight->ring());
         QTRY_COMPARE(window.form->sceneState().background, 2);
@@ -252,7 +252,7 @@ private slots:
         press(window, QStringLiteral("s6"));
         window.form->applySettings(Settings{});
         const QImage shown = sceneShown();
-        QCOMPARE(countColour(shown, ringAround(BackArrowBounds), ArrowBlue), 0);
+        QCOMPARE(countColour(shown, expectedRing(BackArrowBounds), ArrowBlue), 0);
         QCOMPARE(countColour(shown, shown.rect(), RingYellow), 0);
         QVERIFY(!window.form->findChild<ToolbarHighlight *>()->ring());
         QVERIFY(!window.scanClock->isRunning());
@@ -272,7 +272,7 @@ private slots:
         QTest::mouseRelease(Form2, Qt::LeftButton, {}, start.center() + QPoint(200, 40));
         QCOMPARE(arm->geometry(), start.translated(200, 40));
         const QImage shown = sceneShown();
-        const QRect band = ringAround(arm->geometry()).adjusted(1, 1, -1, -1);
+        const QRect band = expectedRing(arm->geometry()).adjusted(1, 1, -1, -1);
         QCOMPARE(countColour(shown, QRect(band.topLeft(), QSize(band.width(), 1)), RingYellow), band.width());
         window.form->undoStep();
         QCOMPARE(window.form->sceneState(), SceneState::start(1));

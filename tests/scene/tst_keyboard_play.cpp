@@ -46,9 +46,9 @@ private:
 using Direction = KeyboardPlay::Direction;
 using Step = KeyboardPlay::Step;
 
-QRect ringAround(const QRect &sticker)
+QRect expectedRing(const QRect &sticker)
 {
-    const int w = KeyboardPlay::RingWidth;
+    const int w = RingWidth;
     return sticker.adjusted(-w, -w, w, w);
 }
 
@@ -137,12 +137,12 @@ private slots:
         KeyboardPlay keyboard(board);
         QCOMPARE(keyboard.ringRect(), std::nullopt);
         play(keyboard, {"tab-in"});
-        QCOMPARE(keyboard.ringRect(), ringAround(board.stickers[0]));
-        QCOMPARE(keyboard.ringLook(), KeyboardPlay::RingLook::Focus);
+        QCOMPARE(keyboard.ringRect(), expectedRing(board.stickers[0]));
+        QCOMPARE(keyboard.ringLook(), RingLook::Focus);
         play(keyboard, {"mouse"});
         QCOMPARE(keyboard.ringRect(), std::nullopt);
         play(keyboard, {"right"});  // a key brings it back, on the next sticker
-        QCOMPARE(keyboard.ringRect(), ringAround(board.stickers[1]));
+        QCOMPARE(keyboard.ringRect(), expectedRing(board.stickers[1]));
         play(keyboard, {"leave"});
         QCOMPARE(keyboard.ringRect(), std::nullopt);
     }
@@ -153,18 +153,18 @@ private slots:
         FakeBoard board;
         KeyboardPlay keyboard(board);
         play(keyboard, {"tab-in"});
-        QCOMPARE(board.repainted, QList<QRect>{ringAround(board.stickers[0])});
+        QCOMPARE(board.repainted, QList<QRect>{expectedRing(board.stickers[0])});
         board.repainted.clear();
         play(keyboard, {"right"});
-        QCOMPARE(board.repainted, (QList<QRect>{ringAround(board.stickers[0]), ringAround(board.stickers[1])}));
+        QCOMPARE(board.repainted, (QList<QRect>{expectedRing(board.stickers[0]), expectedRing(board.stickers[1])}));
         board.repainted.clear();
         play(keyboard, {"enter"});  // the look changes in place
-        QCOMPARE(board.repainted, (QList<QRect>{ringAround(board.stickers[1]), ringAround(board.stickers[1])}));
-        QCOMPARE(keyboard.ringLook(), KeyboardPlay::RingLook::Carried);
+        QCOMPARE(board.repainted, (QList<QRect>{expectedRing(board.stickers[1]), expectedRing(board.stickers[1])}));
+        QCOMPARE(keyboard.ringLook(), RingLook::Carried);
         board.repainted.clear();
         const QRect before = board.stickers[1];
         play(keyboard, {"down"});
-        QCOMPARE(board.repainted, (QList<QRect>{ringAround(before), ringAround(before.translated(0, 4))}));
+        QCOMPARE(board.repainted, (QList<QRect>{expectedRing(before), expectedRing(before.translated(0, 4))}));
     }
 
     void aCarriedStickerMovesByOneFourOrSixteenPixels_data()

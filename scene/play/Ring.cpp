@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Four one-pixel frames from the outside in: black, the colour band twice, black. The carried look cuts the band
 // into dashes, so the two looks differ in pattern as well as colour.
-#include "play/FocusRing.h"
+#include "play/Ring.h"
 
 #include <QPainter>
 
@@ -38,9 +38,9 @@ void frame(QPainter &painter, const QRect &rect, const QColor &colour, const QCo
 
 } // namespace
 
-void paintFocusRing(QPainter &painter, const QRect &ring, KeyboardPlay::RingLook look)
+void paintRing(QPainter &painter, const QRect &ring, RingLook look)
 {
-    const bool carried = look == KeyboardPlay::RingLook::Carried;
+    const bool carried = look == RingLook::Carried;
     const QColor band = carried ? Magenta : Yellow;
     const QColor dash = carried ? QColor(Qt::white) : Yellow;
     painter.save();

@@ -83,7 +83,7 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> 
     }
     buildToolbar();
     Gate = new GrownUpsGate(this);
-    Portrait = new PortraitCommands(*this, [this] { return sceneState(); }, *Gate);
+    SaveCopyPrint = new PortraitCommands(*this, [this] { return sceneState(); }, *Gate);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::openHelp);
 
     Timer1->onTimer = [this] { reportingErrors([this] { Timer1Timer(); }); };
@@ -321,7 +321,7 @@ void TForm1::applySettings(const Settings &settings)
     if (Form2)
         Form2->setClickToCarry(m_clickToCarry);
     m_webAccess = settings.web;
-    Portrait->applySettings(settings);
+    SaveCopyPrint->applySettings(settings);
     const bool webReachable = m_webAccess != WebAccess::Off;
     Button3->setEnabled(webReachable);
     Image6->setCursor(webReachable ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -74,7 +74,7 @@ public:
     // The gate in front of the web site, the settings and whatever else a child should not do alone.
     pictavo::GrownUpsGate *Gate = nullptr;
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture saved, copied or printed.
-    pictavo::PortraitCommands *Portrait = nullptr;
+    pictavo::PortraitCommands *SaveCopyPrint = nullptr;
     // The web controls follow the settings at once.
     void applySettings(const pictavo::Settings &settings);
     // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.

@@ -108,7 +108,7 @@ private slots:
     void ctrlSSavesEachNewPictureOnceAndFlashes()
     {
         Toy toy;
-        const QWidget &flash = toy.window.Portrait->flash();
+        const QWidget &flash = toy.window.SaveCopyPrint->flash();
         QVERIFY(!flash.isVisible());
         toy.press(QKeySequence::Save);
         QCOMPARE(toy.saved().size(), 1);
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(messages, QStringList{QStringLiteral("The picture could not be saved: the folder %1 cannot be made, "
                                                       "because %2 is a file.")
                                            .arg(folder, blocker)});
-        QVERIFY(!toy.window.Portrait->flash().isVisible());
+        QVERIFY(!toy.window.SaveCopyPrint->flash().isVisible());
         QCOMPARE(QDir(account.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"blocker"});
     }
 
@@ -271,7 +271,7 @@ private slots:
         QFETCH(bool, printed);
         Toy toy;
         const QString pdf = toy.folder.filePath(QStringLiteral("printed.pdf"));
-        QPrinter &printer = toy.window.Portrait->printer();
+        QPrinter &printer = toy.window.SaveCopyPrint->printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         toy.press(QKeySequence::Print);

@@ -23,6 +23,7 @@ public:
     virtual ~SceneTimer() = default;
     // Arming may throw TimerError.
     virtual void setEnabled(bool enabled) = 0;
+    // A seam for the tests, which check when the timer is armed.
     virtual bool isEnabled() const = 0;
 
     std::function<void()> onTimer;

@@ -69,7 +69,8 @@ public:
     // Undo and redo the last step; a sticker still held is put down first, a step of its own.
     void undoStep();
     void redoStep();
-    // The history's current picture: after every step, what the scene shows.
+    // The history's current picture: after every step, what the scene shows. A seam for the tests, which hold
+    // the history against the screen.
     const pictavo::SceneState &recordedState() const { return m_history.current(); }
     // The gate in front of the web site, the settings and whatever else a child should not do alone.
     pictavo::GrownUpsGate *Gate = nullptr;
@@ -79,7 +80,7 @@ public:
     void applySettings(const pictavo::Settings &settings);
     // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.
     void useSettings(pictavo::SettingsStore &store);
-    // Switch scanning, once a setting has asked for it; null until then.
+    // Switch scanning, once a setting has asked for it; null until then. A seam for the tests.
     const pictavo::SwitchScanning *switchScanning() const { return m_scanning.get(); }
     // F1.
     void openHelp();
@@ -102,9 +103,9 @@ private:
     // Every command that changes the picture first ends a hold the way a click would.
     void putDownHeldSticker();
     void showState(const pictavo::SceneState &state);
-
     // The scene shows background 1 to 4, from its hidden holder.
     void showBackground(int background);
+
     // What switch scanning sees of the window and its scene.
     int shownBackground() const override;
     void placeSticker(std::size_t index, QPoint topLeft) override;

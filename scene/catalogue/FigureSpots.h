@@ -47,7 +47,8 @@ public:
     // The spots built into the program, read on first use; throws DataFileError if they are malformed.
     static const FigureSpots &builtIn();
 
-    // Every spot of background 1 to 4, in the order of SpotName; empty for another number.
+    // Every spot of background 1 to 4, in the order of SpotName; empty for another number. A seam for the tests,
+    // which hold every spot against its figure's picture.
     QList<FigureSpot> spots(int background) const;
     std::optional<QPoint> spot(int background, SpotName name) const;
 

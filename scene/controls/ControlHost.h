@@ -31,6 +31,7 @@ public:
     // The topmost control whose rectangle contains the point, or none (every control of the scene is visible
     // and enabled).
     WindowlessControl *controlAt(QPoint point) const;
+    // Which control holds the capture: a seam for the tests, which hold the routing rules against it.
     WindowlessControl *capture() const { return m_capture; }
 
     // Mouse input in the parent's coordinates.

@@ -47,6 +47,7 @@ public:
     // Mouse capture: while held, every mouse event of the scene comes to this control.
     void setCapture();
     void releaseCapture();
+    // A seam for the tests, which check who holds the capture after each event.
     bool hasCapture() const;
 
 protected:

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the main window: the toolbar with its commands and banner, the background store, and the timer that
-// builds the scene.
+// builds the scene. It wires in the features, each from its folder: the undo history and the kept picture
+// (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help windows
+// (grownups/, settings/), the web controls (web/), the window's side of switch scanning (scanning/), screen
+// reader names (accessibility/) and the window's placement (platform/).
 #pragma once
 
 #include "ImageControl.h"

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The scene's controls, their mouse handlers and its painting.
+// The scene's controls, their mouse handlers and its painting. The features it wires in live in their folders:
+// the windowless controls (controls/), the layout and catalogue (catalogue/), who holds a sticker, keyboard play
+// and the ring (play/), switch scanning's rules and back arrow (scanning/), what screen readers are told
+// (accessibility/) and the link (web/).
 #include "Unit2.h"
 
 #include "accessibility/SceneAnnouncements.h"

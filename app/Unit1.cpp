@@ -10,6 +10,7 @@
 #include "grownups/HelpWindow.h"
 #include "grownups/SettingsWindow.h"
 #include "look/ButtonCaption.h"
+#include "look/ToyLook.h"
 #include "platform/OneWindow.h"
 #include "platform/X11FrameExtents.h"
 #include "portrait/PortraitCommands.h"
@@ -37,25 +38,20 @@ const QRect ToolbarBounds(4, 4, 633, 77);
 const QRect BannerBounds(271, 4, 362, 68);
 constexpr int ButtonTextMargin = 8;
 
-QFont tahoma(bool bold)
-{
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(11);
-    font.setBold(bold);
-    return font;
-}
+// The toolbar's captions and the window's own text.
+constexpr int ToolbarTextSize = 11;
 
 QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {
-    const QFont font = tahoma(true);
+    const QFont font = tahoma(ToolbarTextSize, true);
     button->setFont(font);
     button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
     // Read aloud in one piece, without the line break that wrapping put in.
     button->setAccessibleName(caption);
     QPalette palette = button->palette();
     // A disabled button keeps the style's grey caption.
-    palette.setColor(QPalette::Active, QPalette::ButtonText, Qt::blue);
-    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::blue);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, CaptionBlue);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, CaptionBlue);
     button->setPalette(palette);
     button->setGeometry(geometry);
     return button;
@@ -74,7 +70,7 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> 
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(SceneSize);
     setWindowTitle(QStringLiteral("Mimbaloo - ") + siteAddress());
-    setFont(tahoma(false));
+    setFont(tahoma(ToolbarTextSize));
 
     for (int index = 0; index < 4; ++index) {
         m_backgrounds[static_cast<std::size_t>(index)] =
@@ -113,10 +109,7 @@ void TForm1::buildToolbar()
 {
     ScrollBox1 = new QWidget(this);
     ScrollBox1->setGeometry(ToolbarBounds);
-    ScrollBox1->setAutoFillBackground(true);
-    QPalette palette = ScrollBox1->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    ScrollBox1->setPalette(palette);
+    makeWhite(*ScrollBox1);
 
     Image6 = new BannerControl(BannerBounds, ScrollBox1);
     Image6->picture().readFromStore(QStringLiteral("Form1.Image6"));
@@ -141,10 +134,7 @@ const ImageControl &TForm1::BackgroundHolder(int number) const
 void TForm1::FormCreate()
 {
     CartoonIndex = 1;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    makeWhite(*this);
 }
 
 void TForm1::Timer1Timer()

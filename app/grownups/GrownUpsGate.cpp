@@ -4,7 +4,7 @@
 // screen reader announces; it watches every press in the program to close when the child plays on elsewhere.
 #include "grownups/GrownUpsGate.h"
 
-#include "look/GrownUpsLook.h"
+#include "look/ToyLook.h"
 #include "platform/OneWindow.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // The page is HTML kept in the resources; the settings' part is made from the table, so it lists every setting.
 #include "grownups/HelpWindow.h"
 
-#include "look/GrownUpsLook.h"
+#include "look/ToyLook.h"
 #include "settings/SettingDefinitions.h"
 #include "web/WebSite.h"
 

@@ -7,7 +7,7 @@
 #include "ErrorReporter.h"
 #include "grownups/EscapeReverts.h"
 #include "grownups/FolderField.h"
-#include "look/GrownUpsLook.h"
+#include "look/ToyLook.h"
 #include "settings/SettingDefinitions.h"
 #include "settings/SettingsStore.h"
 

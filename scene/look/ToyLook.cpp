@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Fonts and palettes for the grown-ups' windows.
-#include "look/GrownUpsLook.h"
+// Fonts and palettes for every window of the toy.
+#include "look/ToyLook.h"
 
 #include <QWidget>
 

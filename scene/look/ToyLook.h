@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The look the gate, the grown-ups' window and the help page share with the toy: Tahoma, blue captions, white.
+// The toy's one look, for the toolbar, the link and the grown-ups' question, settings and help windows: Tahoma at
+// the pixel sizes the toy was drawn for, blue captions, white behind them.
 #pragma once
 
 #include <QColor>

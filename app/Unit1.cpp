@@ -6,6 +6,7 @@
 #include "ErrorReporter.h"
 #include "Unit2.h"
 #include "catalogue/SceneGeometry.h"
+#include "grownups/AsAllowed.h"
 #include "grownups/GrownUpsGate.h"
 #include "grownups/HelpWindow.h"
 #include "grownups/SettingsWindow.h"
@@ -418,17 +419,9 @@ void TForm1::applyWebAccess(TForm2 &scene)
 
 void TForm1::openWebSiteAsAllowed(QWidget *window)
 {
-    switch (m_webAccess) {
-    case WebAccess::Open:
-        openWebSite(window);
-        break;
-    case WebAccess::Gate:
-        Gate->ask([this] { openWebSite(this); },
-                  [this](QWidget *pressed, QPoint at) { return isWebControlPress(pressed, at); });
-        break;
-    case WebAccess::Off:
-        break;
-    }
+    // After the question the control's window may be gone (Clean Up takes the scene): the main window opens it.
+    actAsAllowed(allowed(m_webAccess), *Gate, [window] { openWebSite(window); }, [this] { openWebSite(this); },
+                 [this](QWidget *pressed, QPoint at) { return isWebControlPress(pressed, at); });
 }
 
 bool TForm1::isWebControlPress(QWidget *pressed, QPoint globalPosition) const

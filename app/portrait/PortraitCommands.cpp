@@ -5,6 +5,7 @@
 #include "portrait/PortraitCommands.h"
 
 #include "ErrorReporter.h"
+#include "grownups/AsAllowed.h"
 #include "grownups/GrownUpsGate.h"
 #include "platform/OneWindow.h"
 #include "portrait/PicturesFolder.h"
@@ -64,16 +65,8 @@ void PortraitCommands::copy()
 
 void PortraitCommands::print()
 {
-    switch (m_printAccess) {
-    case PrintAccess::On:
-        openPrintDialog();
-        break;
-    case PrintAccess::Gate:
-        m_gate.ask([this] { openPrintDialog(); });
-        break;
-    case PrintAccess::Off:
-        break;
-    }
+    const auto open = [this] { openPrintDialog(); };
+    actAsAllowed(allowed(m_printAccess), m_gate, open, open);
 }
 
 QPrinter &PortraitCommands::printer()

@@ -28,7 +28,6 @@
 #include <QShortcut>
 #include <QWindow>
 
-
 using namespace pictavo;
 
 TForm1 *Form1 = nullptr;

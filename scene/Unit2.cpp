@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The scene's controls, their mouse handlers and its painting. The features it wires in live in their folders:
-// the windowless controls (controls/), the layout and catalogue (catalogue/), who holds a sticker, keyboard play
-// and the ring (play/), switch scanning's rules and back arrow (scanning/), what screen readers are told
-// (accessibility/) and the link (web/).
+// the windowless controls (controls/), the layout and catalogue (catalogue/), who holds a sticker, keyboard play,
+// its keys, carrying with a click and the ring (play/), switch scanning's rules and what it draws (scanning/), what
+// screen readers are told (accessibility/) and the link (web/).
 #include "Unit2.h"
 
 #include "accessibility/SceneAnnouncements.h"
 #include "catalogue/StickerLayout.h"
 #include "play/Ring.h"
-#include "scanning/BackArrow.h"
 #include "web/LinkLook.h"
 #include "web/WebSite.h"
 
@@ -58,7 +57,7 @@ TForm2::TForm2(QWidget *parent)
     : QWidget(parent), m_controls([this](const QRect &rect) {
           // A ringed sticker takes its ring along however it moves: dragged, carried, undone or placed by a switch.
           // Without rings, a drag repaints no more than the sticker.
-          const bool ringsShown = m_keyboard.ringRect() || !m_scanHighlight.stickers.empty();
+          const bool ringsShown = m_keyboard.ringRect() || m_scanOverlay.ringsOnStickers();
           update(ringsShown ? ringAround(rect) : rect);
       })
 {
@@ -128,21 +127,6 @@ void TForm2::placeStickers(const std::array<QPoint, StickerCount> &positions)
         placeControl(sticker(index), positions[index]);
 }
 
-std::size_t TForm2::stickerCount() const
-{
-    return stickerPlaces().size();
-}
-
-QRect TForm2::stickerRect(std::size_t index) const
-{
-    return sticker(index).geometry();
-}
-
-void TForm2::moveSticker(std::size_t index, QPoint topLeft)
-{
-    placeControl(sticker(index), topLeft);
-}
-
 void TForm2::placeControl(WindowlessControl &control, QPoint topLeft)
 {
     if (control.geometry().topLeft() == topLeft)
@@ -150,11 +134,6 @@ void TForm2::placeControl(WindowlessControl &control, QPoint topLeft)
     control.setLeft(topLeft.x());
     control.setTop(topLeft.y());
     announceControlMoved(*this, control);
-}
-
-void TForm2::focusMoved(std::size_t)
-{
-    announceStickerFocus(*this);
 }
 
 void TForm2::setShownBackground(int background)
@@ -165,93 +144,37 @@ void TForm2::setShownBackground(int background)
     announceBackgroundRenamed(*this);
 }
 
-void TForm2::ringChanged(const QRect &before, const QRect &after)
-{
-    update(before);
-    update(after);
-}
-
-void TForm2::showScanning(bool on, const ScanHighlight &highlight)
-{
-    const QList<QRect> before = scanMarks();
-    m_scanning = on;
-    m_scanHighlight = on ? highlight : ScanHighlight();
-    for (const QRect &mark : before + scanMarks())
-        update(mark);
-}
-
 void TForm2::placeScannedSticker(std::size_t index, QPoint topLeft)
 {
-    if (index >= stickerCount())
+    if (index >= stickerPlaces().size())
         return;
     putDownHeld();
-    const QPoint from = stickerRect(index).topLeft();
-    moveSticker(index, topLeft);
+    const QPoint from = sticker(index).geometry().topLeft();
+    placeControl(sticker(index), topLeft);
     if (from != topLeft)
-        emit stickerDropped();
-}
-
-void TForm2::holdEnded(StickerHold::Holder holder, std::size_t index, bool moved)
-{
-    switch (holder) {
-    case StickerHold::Holder::MouseDrag:
-    case StickerHold::Holder::ClickCarry:
-        sticker(index).releaseCapture();
-        break;
-    case StickerHold::Holder::Keyboard:
-        if (const auto ring = m_keyboard.ringRect())
-            update(*ring);   // the carried look goes
-        break;
-    case StickerHold::Holder::Nobody:
-        break;
-    }
-    if (moved)
         emit stickerDropped();
 }
 
 std::optional<std::size_t> TForm2::stickerIndex(const WindowlessControl &control) const
 {
-    for (std::size_t index = 0; index < stickerCount(); ++index) {
+    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
         if (&sticker(index) == &control)
             return index;
     }
     return std::nullopt;
 }
 
-QList<QRect> TForm2::scanRings() const
-{
-    QList<QRect> rings;
-    for (const std::size_t index : m_scanHighlight.stickers)
-        rings << ringAround(stickerRect(index));
-    if (m_scanHighlight.spot)
-        rings << ringAround(*m_scanHighlight.spot);
-    if (m_scanHighlight.back)
-        rings << ringAround(BackArrowBounds);
-    return rings;
-}
-
-QList<QRect> TForm2::scanMarks() const
-{
-    QList<QRect> marks = scanRings();
-    if (m_scanning)
-        marks << BackArrowBounds;
-    return marks;
-}
-
 void TForm2::ObiectMouseDown(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
-    // Carrying with a click: the next press of any button puts the sticker down and does nothing else.
-    if (m_hold.holder() == StickerHold::Holder::ClickCarry) {
-        putDownHeld();
+    if (m_clickCarry.pressEndsCarry())
         return;
-    }
     // A further button pressed during a drag only takes the grab point again.
     if (m_hold.holder() != StickerHold::Holder::MouseDrag) {
         const auto index = stickerIndex(sender);
         if (!index)
             return;
         m_hold.pickUp(StickerHold::Holder::MouseDrag, *index);
-        m_pressPoint = sender.geometry().topLeft() + position;
+        m_clickCarry.dragStarted(sender.geometry().topLeft() + position);
     }
     DragStartX = position.x();
     DragStartY = position.y();
@@ -269,35 +192,13 @@ void TForm2::ObiectMouseMove(WindowlessControl &sender, QPoint position)
 
 void TForm2::ObiectMouseUp(WindowlessControl &sender, Qt::MouseButton, QPoint position)
 {
-    // A release during a carry comes from a button held since before the carry began: it ends that drag, as the
-    // first release of any button does.
-    if (m_hold.holder() == StickerHold::Holder::MouseDrag && m_clickToCarry && releaseIsClick(sender, position)) {
-        m_hold.carryAfterClick();
+    if (m_clickCarry.releaseStartsCarry(sender.geometry().topLeft() + position, QApplication::startDragDistance())) {
         // The left release gave the capture up; the sticker keeps it while it follows the pointer.
         sender.setCapture();
         return;
     }
     if (Dragging())
         putDownHeld();
-}
-
-bool TForm2::releaseIsClick(const WindowlessControl &sender, QPoint position) const
-{
-    return (sender.geometry().topLeft() + position - m_pressPoint).manhattanLength() < QApplication::startDragDistance();
-}
-
-void TForm2::putBackCarried()
-{
-    const StickerHold::Holder holder = m_hold.holder();
-    if (holder == StickerHold::Holder::Keyboard || holder == StickerHold::Holder::ClickCarry)
-        m_hold.end(StickerHold::Ending::PutBack);
-}
-
-void TForm2::setClickToCarry(bool on)
-{
-    if (!on && m_hold.holder() == StickerHold::Holder::ClickCarry)
-        putDownHeld();
-    m_clickToCarry = on;
 }
 
 void TForm2::Label1Click(WindowlessControl &)
@@ -339,13 +240,7 @@ void TForm2::paintEvent(QPaintEvent *event)
         control->paint(painter);
         painter.restore();
     }
-    // Above every control, so that a sticker lying under others stays findable.
-    if (m_scanning && dirty.intersects(BackArrowBounds))
-        paintBackArrow(painter, BackArrowBounds);
-    for (const QRect &ring : scanRings()) {
-        if (dirty.intersects(ring))
-            paintRing(painter, ring, RingLook::Focus);
-    }
+    m_scanOverlay.paint(painter, dirty);
     if (const auto ring = m_keyboard.ringRect(); ring && dirty.intersects(*ring))
         paintRing(painter, *ring, m_keyboard.ringLook());
 }
@@ -406,9 +301,7 @@ bool TForm2::event(QEvent *event)
     // Qt tells every widget of a window, not only the window itself, that it lost the keyboard and mouse.
     if (event->type() == QEvent::WindowDeactivate)
         endDragWithoutRelease();
-    // During a carry the undo key puts the sticker back instead of undoing the last step.
-    if (event->type() == QEvent::ShortcutOverride && m_keyboard.isCarrying()
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Undo)) {
+    if (event->type() == QEvent::ShortcutOverride && m_keys.takesShortcut(*static_cast<QKeyEvent *>(event))) {
         event->accept();
         return true;
     }
@@ -417,51 +310,8 @@ bool TForm2::event(QEvent *event)
 
 void TForm2::keyPressEvent(QKeyEvent *event)
 {
-    const auto step = [event] {
-        if (event->modifiers() & Qt::ControlModifier)
-            return KeyboardPlay::Step::Fine;
-        return event->modifiers() & Qt::ShiftModifier ? KeyboardPlay::Step::Large : KeyboardPlay::Step::Normal;
-    };
-    if (event->matches(QKeySequence::Undo)) {
-        m_keyboard.putBack();
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Left:
-        m_keyboard.arrow(KeyboardPlay::Direction::Left, step());
-        break;
-    case Qt::Key_Right:
-        m_keyboard.arrow(KeyboardPlay::Direction::Right, step());
-        break;
-    case Qt::Key_Up:
-        m_keyboard.arrow(KeyboardPlay::Direction::Up, step());
-        break;
-    case Qt::Key_Down:
-        m_keyboard.arrow(KeyboardPlay::Direction::Down, step());
-        break;
-    case Qt::Key_Home:
-        m_keyboard.firstSticker();
-        break;
-    case Qt::Key_End:
-        m_keyboard.lastSticker();
-        break;
-    case Qt::Key_PageDown:
-        m_keyboard.nextSticker();
-        break;
-    case Qt::Key_PageUp:
-        m_keyboard.previousSticker();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        m_keyboard.pickUpOrPutDown();
-        break;
-    case Qt::Key_Escape:
-        putBackCarried();
-        break;
-    default:
+    if (!m_keys.keyPressed(*event))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void TForm2::focusInEvent(QFocusEvent *event)

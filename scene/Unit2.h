@@ -6,9 +6,12 @@
 #include "catalogue/StickerLayout.h"
 #include "controls/ControlHost.h"
 #include "controls/PictureControl.h"
+#include "play/ClickCarry.h"
+#include "play/KeyboardKeys.h"
 #include "play/KeyboardPlay.h"
+#include "play/SceneStickerBoard.h"
 #include "play/StickerHold.h"
-#include "scanning/SwitchScanning.h"
+#include "scanning/ScanningOverlay.h"
 #include "web/LinkLabel.h"
 #include "web/WebSite.h"
 
@@ -19,7 +22,7 @@
 #include <map>
 #include <optional>
 
-class TForm2 : public QWidget, private pictavo::StickerBoard
+class TForm2 : public QWidget
 {
     Q_OBJECT
 
@@ -51,15 +54,15 @@ public:
 
     // Carrying with a click (off unless a grown-up switches it on): a click on a sticker picks it up, it follows
     // the pointer, and the next press of any button puts it down.
-    void setClickToCarry(bool on);
+    void setClickToCarry(bool on) { m_clickCarry.setEnabled(on); }
     // Esc: a sticker carried with the keyboard or a click goes back where it was picked up.
-    void putBackCarried();
+    void putBackCarried() { m_hold.putBackCarried(); }
     // Whatever holds a sticker lets it go, as a click would put it down: a command that changes the picture
     // calls this first, so that the history records what the screen shows.
     void putDownHeld() { m_hold.end(pictavo::StickerHold::Ending::PutDown); }
 
     // Switch scanning: while it is on the back arrow shows, and a ring on whatever the highlight is on.
-    void showScanning(bool on, const pictavo::ScanHighlight &highlight);
+    void showScanning(bool on, const pictavo::ScanHighlight &highlight) { m_scanOverlay.show(on, highlight); }
     // A sticker placed on a spot by scanning (tray index, new top-left corner): one step for the undo history when
     // it moved. A sticker held by a button, a click or the keyboard is put down first.
     void placeScannedSticker(std::size_t index, QPoint topLeft);
@@ -104,38 +107,24 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    friend class pictavo::SceneStickerBoard;
+
     // The window system took the mouse away (the window was hidden, minimised or lost the input) while a
     // button was held.
     void endDragWithoutRelease();
-    // A release that was a click, not a drag: the pointer moved less than the desktop's drag distance.
-    bool releaseIsClick(const pictavo::WindowlessControl &sender, QPoint position) const;
-    // What keyboard play sees of the scene.
-    std::size_t stickerCount() const override;
-    QRect stickerRect(std::size_t index) const override;
-    void moveSticker(std::size_t index, QPoint topLeft) override;
-    QRect sceneRect() const override { return rect(); }
-    pictavo::StickerHold &hold() override { return m_hold; }
-    const pictavo::StickerHold &hold() const override { return m_hold; }
-    void ringChanged(const QRect &before, const QRect &after) override;
-    // The one end of every hold: the mouse is let go, the ring takes its focus look, a move is one step.
-    void holdEnded(pictavo::StickerHold::Holder holder, std::size_t index, bool moved) override;
-    void focusMoved(std::size_t index) override;
     // Every move of a control goes through here, so that a listening screen reader hears of each one.
     void placeControl(pictavo::WindowlessControl &control, QPoint topLeft);
     void alignBackground();
     void updateCursor(QPoint position);
-    // What scanning draws: the rings round the highlighted stickers, spot or back arrow, and the arrow itself.
-    QList<QRect> scanRings() const;
-    QList<QRect> scanMarks() const;
 
     pictavo::ControlHost m_controls;
     std::map<int, pictavo::PictureControl *> m_stickers;
-    pictavo::StickerHold m_hold{*this};
-    QPoint m_pressPoint;  // in scene coordinates
-    bool m_clickToCarry = false;
-    pictavo::KeyboardPlay m_keyboard{*this};
-    bool m_scanning = false;
-    pictavo::ScanHighlight m_scanHighlight;
+    pictavo::SceneStickerBoard m_board{*this};
+    pictavo::StickerHold m_hold{m_board};
+    pictavo::ClickCarry m_clickCarry{m_hold};
+    pictavo::KeyboardPlay m_keyboard{m_board};
+    pictavo::KeyboardKeys m_keys{m_keyboard, m_hold};
+    pictavo::ScanningOverlay m_scanOverlay{m_board, *this};
     LinkAction m_linkAction = pictavo::openWebSite;
     int m_shownBackground = 1;
 };

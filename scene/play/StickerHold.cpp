@@ -37,4 +37,10 @@ void StickerHold::end(Ending how)
     m_board.holdEnded(holder, m_sticker, moved);
 }
 
+void StickerHold::putBackCarried()
+{
+    if (m_holder == Holder::Keyboard || m_holder == Holder::ClickCarry)
+        end(Ending::PutBack);
+}
+
 } // namespace pictavo

@@ -38,6 +38,9 @@ public:
     // Put down leaves the sticker where it is, put back returns it where it was picked up; either way nobody
     // holds it afterwards and the board hears how it ended. Nothing happens while nobody holds a sticker.
     void end(Ending how);
+    // Esc: a sticker carried by the keyboard or after a click goes back where it was picked up. A mouse button
+    // still holds its sticker: the drag goes on.
+    void putBackCarried();
 
 private:
     StickerBoard &m_board;

@@ -3,45 +3,14 @@
 // Keyboard play over a board of five stickers, no display needed: the focus ring moves to the nearest sticker in
 // each direction, Enter carries, the arrows move a carried sticker by 1, 4 or 16 pixels and never lose it off the
 // scene, putting it down is one step, putting it back none; only the ring's area is repainted.
+#include "FakeStickerBoard.h"
 #include "play/KeyboardPlay.h"
 
 #include <QTest>
 
-#include <vector>
-
 using namespace pictavo;
 
 namespace {
-
-//   0 (10,10)          1 (200,12)
-//            2 (100,100)
-//   3 (12,200)         4 (210,205)      each 40 x 30, in a 300 x 250 scene
-class FakeBoard final : public StickerBoard
-{
-public:
-    std::vector<QRect> stickers{QRect(10, 10, 40, 30), QRect(200, 12, 40, 30), QRect(100, 100, 40, 30),
-                                QRect(12, 200, 40, 30), QRect(210, 205, 40, 30)};
-    QList<QRect> repainted;
-    int steps = 0;
-
-    std::size_t stickerCount() const override { return stickers.size(); }
-    QRect stickerRect(std::size_t index) const override { return stickers.at(index); }
-    void moveSticker(std::size_t index, QPoint topLeft) override { stickers.at(index).moveTopLeft(topLeft); }
-    QRect sceneRect() const override { return QRect(0, 0, 300, 250); }
-    void ringChanged(const QRect &before, const QRect &after) override
-    {
-        if (!before.isEmpty())
-            repainted << before;
-        if (!after.isEmpty())
-            repainted << after;
-    }
-    StickerHold &hold() override { return m_hold; }
-    const StickerHold &hold() const override { return m_hold; }
-    void holdEnded(StickerHold::Holder, std::size_t, bool moved) override { steps += moved; }
-
-private:
-    StickerHold m_hold{*this};
-};
 
 using Direction = KeyboardPlay::Direction;
 using Step = KeyboardPlay::Step;
@@ -125,7 +94,7 @@ private slots:
     {
         QFETCH(QStringList, keys);
         QFETCH(int, focused);
-        FakeBoard board;
+        FakeStickerBoard board;
         KeyboardPlay keyboard(board);
         play(keyboard, keys);
         QCOMPARE(keyboard.focusedSticker(), std::size_t(focused));
@@ -133,7 +102,7 @@ private slots:
 
     void theRingShowsOnlyWhileTheFocusCameByKeyboard()
     {
-        FakeBoard board;
+        FakeStickerBoard board;
         KeyboardPlay keyboard(board);
         QCOMPARE(keyboard.ringRect(), std::nullopt);
         play(keyboard, {"tab-in"});
@@ -150,7 +119,7 @@ private slots:
     // Only where the ring was and where it is now are repainted, never the whole scene.
     void onlyTheRingsAreaIsRepainted()
     {
-        FakeBoard board;
+        FakeStickerBoard board;
         KeyboardPlay keyboard(board);
         play(keyboard, {"tab-in"});
         QCOMPARE(board.repainted, QList<QRect>{expectedRing(board.stickers[0])});
@@ -194,7 +163,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QPoint, moved);
         QFETCH(int, steps);
-        FakeBoard board;
+        FakeStickerBoard board;
         KeyboardPlay keyboard(board);
         play(keyboard, {"tab-in", "pagedown", "pagedown"});  // the middle sticker
         QCOMPARE(keyboard.focusedSticker(), std::size_t(2));
@@ -214,7 +183,7 @@ private slots:
     // where it is, one step, and the keyboard's carry then ends as its own.
     void aPickUpPutsDownWhatElseHeldASticker()
     {
-        FakeBoard board;
+        FakeStickerBoard board;
         KeyboardPlay keyboard(board);
         board.hold().pickUp(StickerHold::Holder::MouseDrag, 0);
         board.moveSticker(0, QPoint(60, 70));

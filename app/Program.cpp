@@ -8,6 +8,7 @@
 #include "JpegPixelFormat.h"
 #include "PictavoApplication.h"
 #include "Unit1.h"
+#include "grownups/GrownUpsWindows.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
@@ -55,7 +56,7 @@ int runPictavo(int argc, char *argv[])
         window.useSettings(settings);
         window.show();
         if (start.openSettingsWindow)
-            window.openSettingsWindow();
+            window.GrownUps->openSettingsWindow();
         return application.exec();
     } catch (const std::exception &error) {
         // The main window could not be built: say why and end.

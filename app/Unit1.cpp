@@ -6,27 +6,23 @@
 #include "ErrorReporter.h"
 #include "Unit2.h"
 #include "catalogue/SceneGeometry.h"
-#include "grownups/AsAllowed.h"
 #include "grownups/GrownUpsGate.h"
-#include "grownups/HelpWindow.h"
-#include "grownups/SettingsWindow.h"
+#include "grownups/GrownUpsWindows.h"
+#include "history/PictureHistory.h"
 #include "look/ButtonCaption.h"
 #include "look/ToyLook.h"
-#include "platform/OneWindow.h"
-#include "platform/X11FrameExtents.h"
+#include "platform/WindowPlacement.h"
+#include "play/CarryingByClick.h"
 #include "portrait/PortraitCommands.h"
-#include "scanning/ToolbarHighlight.h"
-#include "settings/SettingsStore.h"
+#include "scanning/WindowScanning.h"
+#include "settings/FollowSettings.h"
 #include "web/BannerControl.h"
 #include "web/SingleClickButton.h"
+#include "web/WebControls.h"
 #include "web/WebSite.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
-#include <QWindow>
 
 using namespace pictavo;
 
@@ -59,12 +55,8 @@ QPushButton *commandButton(QPushButton *button, const QString &caption, const QR
 
 } // namespace
 
-TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> scanClock)
-    : m_timer(std::move(timer)), m_history([this](const SceneState &state) { showState(state); }),
-      m_keeper(LastPictureKeeper::pathForThisAccount(), std::make_unique<QtOneShotTimer>()),
-      m_scanClock(std::move(scanClock))
+TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> scanClock) : m_timer(std::move(timer))
 {
-    m_keeper.onProblem = warnOnStandardError;
     Timer1 = m_timer.get();
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -78,25 +70,11 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> 
         m_backgrounds[static_cast<std::size_t>(index)]->picture().readFromStore(QStringLiteral("Form1.Image%1").arg(index + 1));
     }
     buildToolbar();
-    Gate = new GrownUpsGate(this);
-    SaveCopyPrint = new PortraitCommands(*this, [this] { return sceneState(); }, *Gate);
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::openHelp);
 
     Timer1->onTimer = [this] { reportingErrors([this] { Timer1Timer(); }); };
     Timer1->setEnabled(true);
     FormCreate();
-    m_history.begin(sceneState());
-
-    new QShortcut(QKeySequence::Undo, this, [this] { undoStep(); });
-    // Ctrl+Shift+Z and Ctrl+Y on every desktop; one shortcut, as two with the same key would block each other.
-    auto *redo = new QShortcut(this);
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence &key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}) {
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    }
-    redo->setKeys(redoKeys);
-    connect(redo, &QShortcut::activated, this, [this] { redoStep(); });
+    buildFeatures(std::move(scanClock));
 }
 
 TForm1::~TForm1()
@@ -126,6 +104,38 @@ void TForm1::buildToolbar()
     connect(Image6, &BannerControl::clicked, this, [this] { reportingErrors([this] { Image6Click(); }); });
 }
 
+void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
+{
+    Gate = new GrownUpsGate(this);
+    SaveCopyPrint = new PortraitCommands(*this, [this] { return sceneState(); }, *Gate);
+    GrownUps = new GrownUpsWindows(*this, *Gate);
+    History = new PictureHistory(*this, {[this] { return sceneState(); }, [this](const SceneState &state) { showState(state); },
+                                         [this] { putDownHeldSticker(); }});
+    Carrying = new CarryingByClick(this);
+    Web = new WebControls(*this);
+    Scanning = new WindowScanning(*this, std::move(scanClock));
+    new WindowPlacement(*this);
+
+    connect(this, &TForm1::pictureChanged, History, &PictureHistory::recordStep);
+    // The picture is in the new scene before the scanning highlight shows in it.
+    connect(this, &TForm1::sceneBuilt, History, &PictureHistory::followScene);
+    connect(this, &TForm1::sceneBuilt, Carrying, &CarryingByClick::followScene);
+    connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
+    connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
+    connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
+}
+
+void TForm1::useSettings(SettingsStore &store)
+{
+    // In this order after every change too: the web setting greys "More games" before scanning passes it over.
+    History->useSettings(store);
+    followSettings(store, *Carrying);
+    followSettings(store, *Web);
+    followSettings(store, *SaveCopyPrint);
+    followSettings(store, *Scanning);
+    GrownUps->useSettings(store);
+}
+
 const ImageControl &TForm1::BackgroundHolder(int number) const
 {
     return *m_backgrounds.at(static_cast<std::size_t>(number - 1));
@@ -148,19 +158,16 @@ void TForm1::Timer1Timer()
     Form2->show();
     ScrollBox1->raise();
     setTabOrder(Button3, Form2);
-    applyWebAccess(*Form2);
-    Form2->setClickToCarry(m_clickToCarry);
-    connect(Form2, &TForm2::stickerDropped, this, [this] { recordStep(); });
     if (m_pendingState)
         showState(*std::exchange(m_pendingState, std::nullopt));
-    showScanHighlight();
+    emit sceneBuilt(*Form2);
 }
 
 void TForm1::Button1Click()
 {
     putDownHeldSticker();
     ChangeCartoon();
-    recordStep();
+    emit pictureChanged();
 }
 
 void TForm1::ChangeCartoon()
@@ -172,7 +179,7 @@ void TForm1::ChangeCartoon()
     if (CartoonIndex > 4)
         CartoonIndex = 1;
     showBackground(CartoonIndex);
-    showScanHighlight();
+    emit pictureShown();
 }
 
 void TForm1::showBackground(int background)
@@ -188,7 +195,7 @@ void TForm1::Button2Click()
     putDownHeldSticker();
     delete Form2;
     m_pendingState.reset();
-    recordStep();
+    emit pictureChanged();
     Timer1->setEnabled(true);
 }
 
@@ -199,30 +206,10 @@ SceneState TForm1::sceneState() const
     return m_pendingState.value_or(SceneState::start(CartoonIndex));
 }
 
-void TForm1::recordStep()
-{
-    m_history.record(sceneState());
-    m_keeper.stepTaken(m_history.current());
-}
-
 void TForm1::putDownHeldSticker()
 {
     if (Form2)
         Form2->putDownHeld();
-}
-
-void TForm1::undoStep()
-{
-    putDownHeldSticker();
-    if (m_history.undo())
-        m_keeper.stepTaken(m_history.current());
-}
-
-void TForm1::redoStep()
-{
-    putDownHeldSticker();
-    if (m_history.redo())
-        m_keeper.stepTaken(m_history.current());
 }
 
 void TForm1::showState(const SceneState &state)
@@ -235,50 +222,17 @@ void TForm1::showState(const SceneState &state)
     if (state.background != Form2->shownBackground())
         showBackground(state.background);
     Form2->placeStickers(state.stickers);
-    showScanHighlight();
+    emit pictureShown();
 }
 
 void TForm1::Button3Click()
 {
-    openWebSiteAsAllowed(this);
+    Web->openSite(this);
 }
 
 void TForm1::Image6Click()
 {
-    openWebSiteAsAllowed(this);
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnDesktop();
-    }
-}
-
-void TForm1::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    // The window manager has framed the window: if the first placement had to guess the frame, correct it once.
-    if (m_centring.waitingForFrame() && screen() && windowHandle()) {
-        const auto position =
-            m_centring.frameBecameKnown(screen()->virtualGeometry(), size(), windowHandle()->frameMargins());
-        if (position)
-            windowHandle()->setPosition(*position);
-    }
-}
-
-void TForm1::placeOnDesktop()
-{
-    // Wayland compositors place windows themselves.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || !screen() || !windowHandle())
-        return;
-    // On X11 the frame is the window manager's and unknown until it answers; elsewhere Qt knows it already.
-    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    const std::optional<QMargins> frame =
-        x11 ? requestFrameExtents(*windowHandle()) : std::optional(windowHandle()->frameMargins());
-    windowHandle()->setPosition(m_centring.beforeFirstShow(screen()->virtualGeometry(), size(), frame));
+    Web->openSite(this);
 }
 
 void TForm1::resizeEvent(QResizeEvent *)
@@ -300,159 +254,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     // Closed before the first tick: the program ends without building a scene.
     Timer1->setEnabled(false);
-    m_keeper.flush();
+    History->keepNow();
     QWidget::closeEvent(event);
-}
-
-void TForm1::applySettings(const Settings &settings)
-{
-    m_keeper.setEnabled(settings.keepLastPicture);
-    m_clickToCarry = settings.clickToCarry;
-    if (Form2)
-        Form2->setClickToCarry(m_clickToCarry);
-    m_webAccess = settings.web;
-    SaveCopyPrint->applySettings(settings);
-    const bool webReachable = m_webAccess != WebAccess::Off;
-    Button3->setEnabled(webReachable);
-    Image6->setCursor(webReachable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (Form2)
-        applyWebAccess(*Form2);
-    applyScanning(settings);
-}
-
-void TForm1::applyScanning(const Settings &settings)
-{
-    if (!m_scanning) {
-        if (settings.scan == ScanMode::Off)
-            return;
-        m_toolbarHighlight = new ToolbarHighlight(ScrollBox1);
-        ScanningBoard &board = *this;
-        m_scanning = std::make_unique<SwitchScanning>(board, *m_scanClock, StickerCatalogue::builtIn(),
-                                                      FigureSpots::builtIn());
-        qApp->installEventFilter(this);
-    }
-    m_scanning->setInterval(settings.scanInterval);
-    m_scanning->setMode(settings.scan);
-}
-
-void TForm1::showScanHighlight()
-{
-    if (!m_scanning)
-        return;
-    const ScanHighlight highlight = m_scanning->highlight();
-    if (Form2)
-        Form2->showScanning(m_scanning->mode() != ScanMode::Off, highlight);
-    std::optional<QRect> buttons;
-    if (highlight.toolbar)
-        buttons = Button1->geometry().united(Button3->geometry());
-    else if (highlight.button)
-        buttons = toolbarButton(*highlight.button)->geometry();
-    m_toolbarHighlight->surround(buttons);
-}
-
-int TForm1::shownBackground() const
-{
-    return Form2 ? Form2->shownBackground() : 1;
-}
-
-void TForm1::placeSticker(std::size_t index, QPoint topLeft)
-{
-    if (Form2)
-        Form2->placeScannedSticker(index, topLeft);
-}
-
-QPushButton *TForm1::toolbarButton(ToolbarButton button) const
-{
-    switch (button) {
-    case ToolbarButton::ChangeCartoon:
-        return Button1;
-    case ToolbarButton::CleanUp:
-        return Button2;
-    case ToolbarButton::MoreGames:
-        break;
-    }
-    return Button3;
-}
-
-bool TForm1::isButtonAvailable(ToolbarButton button) const
-{
-    return toolbarButton(button)->isEnabled();
-}
-
-void TForm1::pressButton(ToolbarButton button)
-{
-    // The child sees the button go down, and it acts from the event loop, after the key that chose it: Clean Up
-    // may take away the scene that key was sent to.
-    toolbarButton(button)->animateClick();
-}
-
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
-        return QWidget::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    const auto *widget = qobject_cast<QWidget *>(watched);
-    const bool switchKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    // A focused button never sees them: the buttons are reached through the toolbar group. Other windows (the
-    // grown-ups' question, the help page) keep their keys.
-    if (!m_scanning || m_scanning->mode() == ScanMode::Off || !switchKey || !widget || widget->window() != this
-        || (key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)))
-        return QWidget::eventFilter(watched, event);
-    // A switch held down repeats like a key; only a new press counts.
-    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
-        if (key->key() == Qt::Key_Space)
-            m_scanning->spacePressed();
-        else
-            m_scanning->enterPressed();
-    }
-    return true;
-}
-
-void TForm1::applyWebAccess(TForm2 &scene)
-{
-    if (m_webAccess == WebAccess::Off)
-        scene.setLinkAction({});
-    else
-        scene.setLinkAction([this](QWidget *window) { openWebSiteAsAllowed(window); });
-}
-
-void TForm1::openWebSiteAsAllowed(QWidget *window)
-{
-    // After the question the control's window may be gone (Clean Up takes the scene): the main window opens it.
-    actAsAllowed(allowed(m_webAccess), *Gate, [window] { openWebSite(window); }, [this] { openWebSite(this); },
-                 [this](QWidget *pressed, QPoint at) { return isWebControlPress(pressed, at); });
-}
-
-bool TForm1::isWebControlPress(QWidget *pressed, QPoint globalPosition) const
-{
-    if (pressed == Button3 || pressed == Image6)
-        return true;
-    return Form2 && pressed == Form2
-           && Form2->controls().controlAt(Form2->mapFromGlobal(globalPosition)) == Form2->Label1;
-}
-
-void TForm1::useSettings(SettingsStore &store)
-{
-    m_settings = &store;
-    applySettings(store.value());
-    // The picture kept by the last run is the step before the start scene: the first undo brings it back.
-    if (m_keeper.isEnabled()) {
-        if (const auto kept = m_keeper.read())
-            m_history.recordEarlier(*kept);
-    }
-    connect(&store, &SettingsStore::changed, this, [this] { applySettings(m_settings->value()); });
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), this), &QShortcut::activated, this,
-            &TForm1::openSettingsWindow);
-}
-
-void TForm1::openHelp()
-{
-    raiseOrCreate(m_helpWindow, [this] { return new HelpWindow(this); });
-}
-
-void TForm1::openSettingsWindow()
-{
-    Gate->ask([this] {
-        raiseOrCreate(m_settingsWindow, [this] { return new SettingsWindow(*m_settings, this); });
-    });
 }

@@ -1,23 +1,18 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TForm1, the main window: the toolbar with its commands and banner, the background store, and the timer that
-// builds the scene. It wires in the features, each from its folder: the undo history and the kept picture
-// (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help windows
-// (grownups/, settings/), the web controls (web/), the window's side of switch scanning (scanning/), screen
-// reader names (accessibility/) and the window's placement (platform/).
+// builds the scene. Each feature is one object from its folder that installs its own keys and follows the
+// settings and the scene by itself; the window builds them and wires them together: the undo history and the kept
+// picture (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help
+// windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/) and the
+// window's placement (platform/).
 #pragma once
 
 #include "ImageControl.h"
 #include "OneShotTimer.h"
 #include "SceneTimer.h"
-#include "history/LastPictureKeeper.h"
-#include "history/SceneHistory.h"
-#include "platform/WindowCentring.h"
-#include "scanning/SwitchScanning.h"
-#include "settings/Settings.h"
 #include "state/SceneState.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -28,15 +23,19 @@
 class BannerControl;
 class QPushButton;
 class TForm2;
-class ToolbarHighlight;
 
 namespace pictavo {
+class CarryingByClick;
 class GrownUpsGate;
+class GrownUpsWindows;
+class PictureHistory;
 class PortraitCommands;
 class SettingsStore;
+class WebControls;
+class WindowScanning;
 } // namespace pictavo
 
-class TForm1 : public QWidget, private pictavo::ScanningBoard
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -69,77 +68,50 @@ public:
 
     // The picture as a value: what the scene shows, or will show once the timer has built it.
     pictavo::SceneState sceneState() const;
-    // Undo and redo the last step; a sticker still held is put down first, a step of its own.
-    void undoStep();
-    void redoStep();
-    // The history's current picture: after every step, what the scene shows. A seam for the tests, which hold
-    // the history against the screen.
-    const pictavo::SceneState &recordedState() const { return m_history.current(); }
+
     // The gate in front of the web site, the settings and whatever else a child should not do alone.
     pictavo::GrownUpsGate *Gate = nullptr;
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture saved, copied or printed.
     pictavo::PortraitCommands *SaveCopyPrint = nullptr;
-    // The web controls follow the settings at once.
-    void applySettings(const pictavo::Settings &settings);
-    // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.
+    // Ctrl+Z, Ctrl+Y and the kept picture.
+    pictavo::PictureHistory *History = nullptr;
+    // F1 and Ctrl+,.
+    pictavo::GrownUpsWindows *GrownUps = nullptr;
+    // "More games", the banner and the link.
+    pictavo::WebControls *Web = nullptr;
+    // Playing with one or two switches.
+    pictavo::WindowScanning *Scanning = nullptr;
+    pictavo::CarryingByClick *Carrying = nullptr;
+
+    // Every feature takes the settings from the store and follows their changes.
     void useSettings(pictavo::SettingsStore &store);
-    // Switch scanning, once a setting has asked for it; null until then. A seam for the tests.
-    const pictavo::SwitchScanning *switchScanning() const { return m_scanning.get(); }
-    // F1.
-    void openHelp();
-    // Ctrl+, and --settings: the grown-ups' window, through the gate.
-    void openSettingsWindow();
+
+signals:
+    // The timer has built a new scene; it is shown, with the picture an undo gave it meanwhile.
+    void sceneBuilt(TForm2 &scene);
+    // A command changed the picture: a step for the history.
+    void pictureChanged();
+    // The scene shows another figure or picture.
+    void pictureShown();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // While scanning is on, Space and Enter drive it wherever the keyboard's focus is in this window.
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildToolbar();
-    void placeOnDesktop();
-    void recordStep();
+    void buildFeatures(std::unique_ptr<pictavo::OneShotTimer> scanClock);
     // Every command that changes the picture first ends a hold the way a click would.
     void putDownHeldSticker();
     void showState(const pictavo::SceneState &state);
     // The scene shows background 1 to 4, from its hidden holder.
     void showBackground(int background);
 
-    // What switch scanning sees of the window and its scene.
-    int shownBackground() const override;
-    void placeSticker(std::size_t index, QPoint topLeft) override;
-    bool isButtonAvailable(pictavo::ToolbarButton button) const override;
-    void pressButton(pictavo::ToolbarButton button) override;
-    void highlightChanged() override { showScanHighlight(); }
-    QPushButton *toolbarButton(pictavo::ToolbarButton button) const;
-    void applyScanning(const pictavo::Settings &settings);
-    void showScanHighlight();
-
-    void openWebSiteAsAllowed(QWidget *window);
-    bool isWebControlPress(QWidget *pressed, QPoint globalPosition) const;
-    void applyWebAccess(TForm2 &scene);
-
     std::unique_ptr<pictavo::SceneTimer> m_timer;
     std::array<std::unique_ptr<pictavo::ImageControl>, 4> m_backgrounds;
-    pictavo::WindowCentring m_centring;
-    pictavo::SceneHistory m_history;
     // A state to show once the next scene exists (an undo between "Clean Up" and the timer's tick).
     std::optional<pictavo::SceneState> m_pendingState;
-    bool m_placed = false;
-    pictavo::WebAccess m_webAccess = pictavo::WebAccess::Open;
-    bool m_clickToCarry = false;
-    pictavo::SettingsStore *m_settings = nullptr;
-    pictavo::LastPictureKeeper m_keeper;
-    QPointer<QWidget> m_helpWindow;
-    QPointer<QWidget> m_settingsWindow;
-    std::unique_ptr<pictavo::OneShotTimer> m_scanClock;
-    // Made when a setting first asks for scanning, with the ring over the toolbar; before that neither exists.
-    std::unique_ptr<pictavo::SwitchScanning> m_scanning;
-    ToolbarHighlight *m_toolbarHighlight = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowWithScene.h"
+#include "history/PictureHistory.h"
 #include "web/BannerControl.h"
 #include "web/WebSite.h"
 
@@ -86,17 +87,17 @@ private slots:
         QCOMPARE(figureName(), QStringLiteral("tomato"));
         window.form->Button1Click();
         QCOMPARE(figureName(), QStringLiteral("pumpkin"));
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(figureName(), QStringLiteral("tomato"));
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(figureName(), QStringLiteral("apple"));
-        window.form->redoStep();
+        window.form->History->redoStep();
         QCOMPARE(figureName(), QStringLiteral("tomato"));
         // A scene built anew after "Clean Up" starts with the apple again, and undo brings the tomato back.
         window.form->Button2Click();
         window.timer->tickFromEventLoop();
         QCOMPARE(figureName(), QStringLiteral("apple"));
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(figureName(), QStringLiteral("tomato"));
     }
 };

@@ -9,6 +9,9 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowWithScene.h"
+#include "history/PictureHistory.h"
+#include "play/CarryingByClick.h"
+#include "web/WebControls.h"
 
 #include <QMouseEvent>
 #include <QPointer>
@@ -99,9 +102,9 @@ int undoAll(TForm1 &window)
 {
     int steps = 0;
     for (;;) {
-        const SceneState before = window.recordedState();
-        window.undoStep();
-        if (window.recordedState() == before)
+        const SceneState before = window.History->recordedState();
+        window.History->undoStep();
+        if (window.History->recordedState() == before)
             return steps;
         ++steps;
         if (steps > 100000)
@@ -112,7 +115,7 @@ int undoAll(TForm1 &window)
 // The history holds what the screen shows whenever nobody holds a sticker.
 bool historyMatchesScreen(const TForm1 &window)
 {
-    return (Form2 && Form2->holdsSticker()) || window.recordedState() == window.sceneState();
+    return (Form2 && Form2->holdsSticker()) || window.History->recordedState() == window.sceneState();
 }
 
 } // namespace
@@ -260,11 +263,11 @@ private slots:
             window.timer->tickFromEventLoop();
             expected = SceneState::start(1);
         } else if (command == QLatin1String("undo")) {
-            window.form->undoStep();
+            window.form->History->undoStep();
             expected = start;
             steps = 0;
         } else if (command == QLatin1String("redo")) {
-            window.form->redoStep();   // the put-down left nothing to redo
+            window.form->History->redoStep();   // the put-down left nothing to redo
             steps = 1;
         } else {
             Form2->placeScannedSticker(0, QPoint(200, 300));
@@ -273,7 +276,7 @@ private slots:
         QVERIFY(Form2);
         QCOMPARE(Form2->heldBy(), Holder::Nobody);
         QCOMPARE(window.form->sceneState(), expected);
-        QCOMPARE(window.form->recordedState(), expected);
+        QCOMPARE(window.form->History->recordedState(), expected);
         // The button still held, or the carry's next click, changes nothing any more.
         mouse.move(QPoint(30, 520));
         mouse.releaseAll(QPoint(30, 520));
@@ -281,7 +284,7 @@ private slots:
         QCOMPARE(undoAll(*window.form), steps);
         QCOMPARE(window.form->sceneState(), start);
         if (command == QLatin1String("undo")) {
-            window.form->redoStep();
+            window.form->History->redoStep();
             QCOMPARE(window.form->sceneState(), moved);
         }
     }
@@ -312,7 +315,8 @@ private slots:
         Settings settings;
         settings.web = WebAccess::Off;
         settings.clickToCarry = clickToCarry;
-        window.form->applySettings(settings);
+        window.form->Web->applySettings(settings);
+        window.form->Carrying->applySettings(settings);
         const SceneState start = window.form->sceneState();
         auto mouse = std::make_unique<Mouse>(Form2);
         QPoint pointer(400, 300);
@@ -360,7 +364,7 @@ private slots:
         key(Qt::Key_Escape);
         Form2->putDownHeld();
         QCOMPARE(Form2->heldBy(), Holder::Nobody);
-        QCOMPARE(window.form->recordedState(), window.form->sceneState());
+        QCOMPARE(window.form->History->recordedState(), window.form->sceneState());
         // The input did make a picture, so coming back to the start means something.
         QVERIFY(undoAll(*window.form) > 0);
         QCOMPARE(window.form->sceneState(), start);

@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowWithScene.h"
+#include "history/PictureHistory.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -127,7 +128,7 @@ private slots:
         SceneState expected = before;
         expected.stickers.back() += moved;
         QCOMPARE(window.form->sceneState(), expected);
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(window.form->sceneState(), stepRecorded ? before : SceneState::start(1));
     }
 
@@ -143,7 +144,7 @@ private slots:
         QVERIFY(!Form2->holdsSticker());
         QVERIFY(!Form2->keyboardPlay().ringRect());
         QCOMPARE(window.form->sceneState().stickers.back(), QPoint(252, 509 - 16));
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(window.form->sceneState(), SceneState::start(1));
     }
 
@@ -185,7 +186,7 @@ private slots:
         testsupport::sendMouseMove(Form2, QPoint(300, 300), Qt::NoButton);
         QCOMPARE(nose->geometry(), start.translated(moved));
         const SceneState beforeUndo = window.form->sceneState();
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(window.form->sceneState() != beforeUndo, stepRecorded);
         QCOMPARE(nose->geometry(), start);
     }

@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "history/LastPictureKeeper.h"
+#include "history/PictureHistory.h"
 #include "settings/SettingsStore.h"
 #include "state/SceneStateFile.h"
 
@@ -195,11 +196,11 @@ private slots:
         window.useSettings(settings);
         ticks->tickFromEventLoop();
         QCOMPARE(window.sceneState(), SceneState::start(1));
-        window.undoStep();
+        window.History->undoStep();
         made.cartoonIndex = static_cast<std::uint8_t>(made.background);
         QCOMPARE(window.sceneState(), made);
         QCOMPARE(window.CartoonIndex, 3);
-        window.redoStep();
+        window.History->redoStep();
         QCOMPARE(window.sceneState(), SceneState::start(1));
     }
 

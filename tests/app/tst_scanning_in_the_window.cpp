@@ -9,9 +9,11 @@
 #include "Unit2.h"
 #include "WindowWithScene.h"
 #include "catalogue/StickerLayout.h"
+#include "history/PictureHistory.h"
 #include "play/Ring.h"
 #include "scanning/BackArrow.h"
 #include "scanning/ToolbarHighlight.h"
+#include "scanning/WindowScanning.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -29,7 +31,7 @@ WindowWithScene shownWindow(ScanMode scan)
     WindowWithScene window = showWindowWithScene();
     Settings settings;
     settings.scan = scan;
-    window.form->applySettings(settings);
+    window.form->Scanning->applySettings(settings);
     return window;
 }
 
@@ -86,7 +88,7 @@ private slots:
     void withoutTheSettingNothingChanges()
     {
         WindowWithScene window = shownWindow(ScanMode::Off);
-        QVERIFY(!window.form->switchScanning());
+        QVERIFY(!window.form->Scanning->switchScanning());
         QVERIFY(window.form->findChildren<ToolbarHighlight *>().isEmpty());
         const QImage shown = sceneShown();
         QCOMPARE(countColour(shown, expectedRing(BackArrowBounds), ArrowBlue), 0);
@@ -114,11 +116,11 @@ private slots:
         else if (focus == QLatin1String("nothing"))
             QApplication::focusWidget()->clearFocus();
         press(window, QStringLiteral("s3 e"));
-        QCOMPARE(window.form->switchScanning()->step(), SwitchScanning::Step::Stickers);
+        QCOMPARE(window.form->Scanning->switchScanning()->step(), SwitchScanning::Step::Stickers);
         QCOMPARE(window.form->sceneState(), SceneState::start(1));
         QVERIFY(!Form2->holdsSticker());
         press(window, QStringLiteral("e e"));
-        QCOMPARE(window.form->switchScanning()->step(), SwitchScanning::Step::Groups);
+        QCOMPARE(window.form->Scanning->switchScanning()->step(), SwitchScanning::Step::Groups);
         QVERIFY(window.form->sceneState() != SceneState::start(1));
     }
 
@@ -131,7 +133,7 @@ private slots:
         QApplication::sendEvent(focused(window), &press);
         QApplication::sendEvent(focused(window), &repeat);
         QApplication::sendEvent(focused(window), &repeat);
-        const auto ears = window.form->switchScanning()->highlight().stickers;
+        const auto ears = window.form->Scanning->switchScanning()->highlight().stickers;
         QCOMPARE(ears.size(), std::size_t(2));
         QCOMPARE(stickerPlaces()[ears.front()].number, 10);
         QCOMPARE(window.form->sceneState().background, 1);
@@ -148,9 +150,9 @@ private slots:
         QCOMPARE(placed.background, 2);
         const QPoint leftEye = *FigureSpots::builtIn().spot(2, SpotName::LeftEye);
         QCOMPARE(Form2->Image(20)->geometry().topLeft(), leftEye - *StickerCatalogue::builtIn().anchor(20));
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(window.form->sceneState(), before);
-        window.form->redoStep();
+        window.form->History->redoStep();
         QCOMPARE(window.form->sceneState(), placed);
     }
 
@@ -223,7 +225,7 @@ private slots:
         QVERIFY(Form2);
         QCOMPARE(window.form->sceneState(), SceneState::start(2));
         QVERIFY(countColour(sceneShown(), BackArrowBounds, ArrowBlue) > 100);
-        QCOMPARE(window.form->switchScanning()->step(), SwitchScanning::Step::Groups);
+        QCOMPARE(window.form->Scanning->switchScanning()->step(), SwitchScanning::Step::Groups);
     }
 
     // One switch: the clock moves the highlight on by the interval set, Space chooses.
@@ -233,16 +235,16 @@ private slots:
         Settings settings;
         settings.scan = ScanMode::OneSwitch;
         settings.scanInterval = std::chrono::milliseconds(3500);
-        window.form->applySettings(settings);
+        window.form->Scanning->applySettings(settings);
         for (int i = 0; i < 3; ++i)
             window.scanClock->runOut();
         QCOMPARE(window.scanClock->limit, std::chrono::milliseconds(3500));
         press(window, QStringLiteral("s"));
-        QCOMPARE(window.form->switchScanning()->step(), SwitchScanning::Step::Stickers);
-        QCOMPARE(window.form->switchScanning()->highlight().stickers, std::vector<std::size_t>{20 - 2});
+        QCOMPARE(window.form->Scanning->switchScanning()->step(), SwitchScanning::Step::Stickers);
+        QCOMPARE(window.form->Scanning->switchScanning()->highlight().stickers, std::vector<std::size_t>{20 - 2});
         press(window, QStringLiteral("s s"));
         QVERIFY(window.form->sceneState() != SceneState::start(1));
-        QCOMPARE(window.form->switchScanning()->step(), SwitchScanning::Step::Groups);
+        QCOMPARE(window.form->Scanning->switchScanning()->step(), SwitchScanning::Step::Groups);
     }
 
     // Switched off by a grown-up, the rings and the arrow go and Space presses the focused button again.
@@ -250,7 +252,7 @@ private slots:
     {
         WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         press(window, QStringLiteral("s6"));
-        window.form->applySettings(Settings{});
+        window.form->Scanning->applySettings(Settings{});
         const QImage shown = sceneShown();
         QCOMPARE(countColour(shown, expectedRing(BackArrowBounds), ArrowBlue), 0);
         QCOMPARE(countColour(shown, shown.rect(), RingYellow), 0);
@@ -274,7 +276,7 @@ private slots:
         const QImage shown = sceneShown();
         const QRect band = expectedRing(arm->geometry()).adjusted(1, 1, -1, -1);
         QCOMPARE(countColour(shown, QRect(band.topLeft(), QSize(band.width(), 1)), RingYellow), band.width());
-        window.form->undoStep();
+        window.form->History->undoStep();
         QCOMPARE(window.form->sceneState(), SceneState::start(1));
     }
 };

@@ -8,6 +8,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowWithScene.h"
+#include "history/PictureHistory.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -62,9 +63,9 @@ void play(WindowWithScene &window, const QStringList &events)
         } else if (verb == QLatin1String("tick")) {
             window.timer->tickFromEventLoop();
         } else if (verb == QLatin1String("undo")) {
-            window.form->undoStep();
+            window.form->History->undoStep();
         } else if (verb == QLatin1String("redo")) {
-            window.form->redoStep();
+            window.form->History->redoStep();
         } else {
             qFatal("unknown event %s", qPrintable(event));
         }

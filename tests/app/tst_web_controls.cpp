@@ -9,6 +9,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "grownups/GrownUpsGate.h"
+#include "grownups/GrownUpsWindows.h"
 #include "grownups/HelpWindow.h"
 #include "grownups/SettingsWindow.h"
 #include "settings/SettingsStore.h"
@@ -257,7 +258,7 @@ private slots:
     void theSettingsWindowAtStartAlsoAsksFirst()
     {
         Toy toy;
-        toy.window.openSettingsWindow();
+        toy.window.GrownUps->openSettingsWindow();
         QVERIFY(toy.window.Gate->isAsking());
         QVERIFY(!toy.shown<SettingsWindow>());
         toy.answer(toy.window.Gate->question().answer());

@@ -7,6 +7,7 @@
 #include "PictavoApplication.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "history/PictureHistory.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -108,7 +109,7 @@ private slots:
                 QTest::keyClick(Form2, Qt::Key_Up, Qt::ShiftModifier);
             QTest::keyClick(Form2, Qt::Key_Return);
             QCoreApplication::processEvents();
-            window->undoStep();
+            window->History->undoStep();
             afterUndo = shownByTheServer(*window);
             QVERIFY(!afterUndo.isNull());
         }

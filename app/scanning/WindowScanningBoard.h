@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: the Pictavo authors
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window as switch scanning sees it: the toolbar's three buttons and the scene of the moment.
+#pragma once
+
+#include "scanning/SwitchScanning.h"
+
+#include <functional>
+
+class QPushButton;
+class TForm1;
+
+namespace pictavo {
+
+class WindowScanningBoard final : public ScanningBoard
+{
+public:
+    WindowScanningBoard(TForm1 &window, std::function<void()> highlightChanged)
+        : m_window(window), m_highlightChanged(std::move(highlightChanged))
+    {
+    }
+
+    int shownBackground() const override;
+    void placeSticker(std::size_t index, QPoint topLeft) override;
+    bool isButtonAvailable(ToolbarButton button) const override;
+    void pressButton(ToolbarButton button) override;
+    void highlightChanged() override { m_highlightChanged(); }
+
+    QPushButton *button(ToolbarButton button) const;
+
+private:
+    TForm1 &m_window;
+    std::function<void()> m_highlightChanged;
+};
+
+} // namespace pictavo

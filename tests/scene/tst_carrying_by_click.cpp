@@ -14,6 +14,20 @@ namespace {
 using Holder = StickerHold::Holder;
 constexpr int DragDistance = 10;
 
+// Sticker 0 held by a mouse button pressed at (20,20), with carrying by click on or off.
+struct MouseDragOnBoard
+{
+    FakeStickerBoard board;
+    ClickCarry carry{board.hold()};
+
+    explicit MouseDragOnBoard(bool on)
+    {
+        carry.setEnabled(on);
+        board.hold().pickUp(Holder::MouseDrag, 0);
+        carry.dragStarted(QPoint(20, 20));
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Holder)
@@ -40,14 +54,9 @@ private slots:
         QFETCH(bool, on);
         QFETCH(QPoint, releaseAt);
         QFETCH(Holder, holder);
-        FakeStickerBoard board;
-        ClickCarry carry(board.hold());
-        carry.setEnabled(on);
-        board.hold().pickUp(Holder::MouseDrag, 0);
-        carry.dragStarted(QPoint(20, 20));
-
-        QCOMPARE(carry.releaseStartsCarry(releaseAt, DragDistance), holder == Holder::ClickCarry);
-        QCOMPARE(board.hold().holder(), holder);
+        MouseDragOnBoard drag(on);
+        QCOMPARE(drag.carry.releaseStartsCarry(releaseAt, DragDistance), holder == Holder::ClickCarry);
+        QCOMPARE(drag.board.hold().holder(), holder);
     }
 
     void aReleaseWithoutAMouseDragStartsNothing()
@@ -78,11 +87,9 @@ private slots:
         QFETCH(QString, ending);
         QFETCH(QPoint, stickerAt);
         QFETCH(int, steps);
-        FakeStickerBoard board;
-        ClickCarry carry(board.hold());
-        carry.setEnabled(true);
-        board.hold().pickUp(Holder::MouseDrag, 0);
-        carry.dragStarted(QPoint(20, 20));
+        MouseDragOnBoard drag(true);
+        FakeStickerBoard &board = drag.board;
+        ClickCarry &carry = drag.carry;
         QVERIFY(carry.releaseStartsCarry(QPoint(20, 20), DragDistance));
         board.moveSticker(0, QPoint(60, 70));
 

@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 PREFIX ?= /usr/local
 
-.PHONY: run test build build-sanitize deps fuzz art sheets install package screenshot bench clean
+.PHONY: run test build build-sanitize deps fuzz art sounds sheets install package screenshot bench clean
 
 run: deps build
 	./build/default/app/pictavo
@@ -40,6 +40,10 @@ fuzz: deps build-sanitize
 art: deps build
 	./build/default/tools/artc/pictavo-art compile --catalogue assets/catalogue.tsv --art assets/art --out assets
 	cmake --build --preset default -j $(JOBS)
+
+# Makes the sounds in assets/sounds/ again from their recipes.
+sounds: deps build
+	./build/default/tools/sounds/pictavo-sounds assets/sounds
 
 sheets: deps build
 	./scripts/contact-sheets

@@ -8,6 +8,7 @@
 #include "JpegPixelFormat.h"
 #include "PictavoApplication.h"
 #include "Unit1.h"
+#include "opening/PictureOpening.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
@@ -54,6 +55,8 @@ int runPictavo(int argc, char *argv[])
         Form1 = &window;
         window.useSettings(settings);
         window.show();
+        if (!start.picture.isEmpty())
+            window.Opening->openFromCommandLine(start.picture);
         if (start.openSettingsWindow)
             window.openSettingsWindow();
         return application.exec();

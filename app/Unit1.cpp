@@ -12,6 +12,7 @@
 #include "grownups/SettingsWindow.h"
 #include "look/ButtonCaption.h"
 #include "look/ToyLook.h"
+#include "opening/PictureOpening.h"
 #include "platform/OneWindow.h"
 #include "platform/X11FrameExtents.h"
 #include "portrait/PortraitCommands.h"
@@ -80,6 +81,11 @@ TForm1::TForm1(std::unique_ptr<SceneTimer> timer, std::unique_ptr<OneShotTimer> 
     buildToolbar();
     Gate = new GrownUpsGate(this);
     SaveCopyPrint = new PortraitCommands(*this, [this] { return sceneState(); }, *Gate);
+    Opening = new PictureOpening(*this, [this](const SceneState &state) {
+        putDownHeldSticker();
+        showState(state);
+        recordStep();
+    });
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TForm1::openHelp);
 
     Timer1->onTimer = [this] { reportingErrors([this] { Timer1Timer(); }); };

@@ -32,6 +32,7 @@ class ToolbarHighlight;
 
 namespace pictavo {
 class GrownUpsGate;
+class PictureOpening;
 class PortraitCommands;
 class SettingsStore;
 } // namespace pictavo
@@ -79,6 +80,8 @@ public:
     pictavo::GrownUpsGate *Gate = nullptr;
     // Ctrl+S, Ctrl+C and Ctrl+P: the picture saved, copied or printed.
     pictavo::PortraitCommands *SaveCopyPrint = nullptr;
+    // A saved picture opened from the command line or dropped on the window.
+    pictavo::PictureOpening *Opening = nullptr;
     // The web controls follow the settings at once.
     void applySettings(const pictavo::Settings &settings);
     // Takes the settings from the store and follows their changes; Ctrl+, then opens the grown-ups' window.

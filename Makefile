@@ -30,11 +30,13 @@ build-sanitize:
 
 # Each target runs FUZZ_SECONDS; what they find new is kept under build/fuzz-corpus.
 fuzz: deps build-sanitize
-	mkdir -p build/fuzz-corpus/record build/fuzz-corpus/kept-picture
+	mkdir -p build/fuzz-corpus/record build/fuzz-corpus/kept-picture build/fuzz-corpus/saved-picture
 	./build/sanitize/fuzz/fuzz_stored_record -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		build/fuzz-corpus/record fuzz/corpus/record
 	./build/sanitize/fuzz/fuzz_kept_picture -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 		build/fuzz-corpus/kept-picture fuzz/corpus/kept-picture
+	./build/sanitize/fuzz/fuzz_saved_picture -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		build/fuzz-corpus/saved-picture fuzz/corpus/saved-picture
 
 # Recompiles the pictures in assets/ from their SVG sources and the catalogue.
 art: deps build

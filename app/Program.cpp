@@ -9,6 +9,7 @@
 #include "PictavoApplication.h"
 #include "Unit1.h"
 #include "grownups/GrownUpsWindows.h"
+#include "opening/PictureOpening.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
@@ -55,6 +56,8 @@ int runPictavo(int argc, char *argv[])
         Form1 = &window;
         window.useSettings(settings);
         window.show();
+        if (!start.picture.isEmpty())
+            window.Opening->openFromCommandLine(start.picture);
         if (start.openSettingsWindow)
             window.GrownUps->openSettingsWindow();
         return application.exec();

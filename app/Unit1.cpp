@@ -11,6 +11,7 @@
 #include "history/PictureHistory.h"
 #include "look/ButtonCaption.h"
 #include "look/ToyLook.h"
+#include "opening/PictureOpening.h"
 #include "platform/WindowPlacement.h"
 #include "play/CarryingByClick.h"
 #include "portrait/PortraitCommands.h"
@@ -112,6 +113,11 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     History = new PictureHistory(*this, {[this] { return sceneState(); }, [this](const SceneState &state) { showState(state); },
                                          [this] { putDownHeldSticker(); }});
     Carrying = new CarryingByClick(this);
+    Opening = new PictureOpening(*this, [this](const SceneState &state) {
+        putDownHeldSticker();
+        showState(state);
+        emit pictureChanged();
+    });
     Web = new WebControls(*this);
     Scanning = new WindowScanning(*this, std::move(scanClock));
     new WindowPlacement(*this);

@@ -4,8 +4,8 @@
 // builds the scene. Each feature is one object from its folder that installs its own keys and follows the
 // settings and the scene by itself; the window builds them and wires them together: the undo history and the kept
 // picture (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help
-// windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/) and the
-// window's placement (platform/).
+// windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/), saved
+// pictures opened again (opening/) and the window's placement (platform/).
 #pragma once
 
 #include "ImageControl.h"
@@ -29,6 +29,7 @@ class CarryingByClick;
 class GrownUpsGate;
 class GrownUpsWindows;
 class PictureHistory;
+class PictureOpening;
 class PortraitCommands;
 class SettingsStore;
 class WebControls;
@@ -82,6 +83,8 @@ public:
     // Playing with one or two switches.
     pictavo::WindowScanning *Scanning = nullptr;
     pictavo::CarryingByClick *Carrying = nullptr;
+    // A saved picture opened from the command line or dropped on the window.
+    pictavo::PictureOpening *Opening = nullptr;
 
     // Every feature takes the settings from the store and follows their changes.
     void useSettings(pictavo::SettingsStore &store);

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A name is taken by creating its file empty, which only succeeds for a name nobody has, and the PNG then
 // replaces that empty file in one step: a file that appears meanwhile, even one saved by another toy in the same
-// second, is never written over, and the folder never holds half a picture.
+// second, is never written over, and the folder never holds half a picture. Qt encodes the pixels; the picture
+// value's text chunk is put in by hand, uncompressed and ahead of the pixels, because Qt's writer would compress a
+// text this long and place it as it likes, and the reader then needs no decompressor and stops early.
 #include "portrait/PortraitSaver.h"
 
 #include "portrait/FolderMaking.h"
 #include "state/Portrait.h"
+#include "state/SavedPictureFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -46,20 +50,21 @@ TakenName takeFreeName(const QString &folder, const QDateTime &time)
 }
 
 // Writes the PNG over the empty file that holds its name; on failure that file goes too.
-std::optional<QString> writePng(const QString &folder, const QString &path, const QImage &image)
+std::optional<QString> writePng(const QString &folder, const QString &path, const QImage &image,
+                                const SceneState &state, const QDateTime &savedAt)
 {
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, "png");
     QSaveFile file(path);
     QString problem;
-    if (file.open(QIODevice::WriteOnly)) {
-        QImageWriter writer(&file, "png");
-        if (writer.write(image)) {
-            if (file.commit())
-                return std::nullopt;
-            problem = file.errorString();
-        } else {
-            problem = writer.errorString();
-            file.cancelWriting();
-        }
+    if (!writer.write(image)) {
+        problem = writer.errorString();
+    } else if (file.open(QIODevice::WriteOnly)) {
+        if (file.write(withSavedPicture(encoded.data(), state, savedAt)) >= 0 && file.commit())
+            return std::nullopt;
+        problem = file.errorString();
+        file.cancelWriting();
     } else {
         problem = file.errorString();
     }
@@ -86,10 +91,12 @@ SaveResult PortraitSaver::save(const QString &folder, const SceneState &state, c
         return {SaveResult::Outcome::Unchanged, {}};
     if (const std::optional<QString> problem = makeFolder(folder))
         return {SaveResult::Outcome::Failed, *problem};
-    const TakenName name = takeFreeName(folder, m_clock->now());
+    const QDateTime now = m_clock->now();
+    const TakenName name = takeFreeName(folder, now);
     if (name.path.isEmpty())
         return {SaveResult::Outcome::Failed, name.problem};
-    if (const std::optional<QString> problem = writePng(folder, name.path, portrait.image(state, Scale)))
+    if (const std::optional<QString> problem =
+            writePng(folder, name.path, portrait.image(state, Scale), state, now))
         return {SaveResult::Outcome::Failed, *problem};
     m_lastSaved = LastSaved{folder, state, name.path};
     return {SaveResult::Outcome::Saved, name.path};

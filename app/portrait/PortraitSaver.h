@@ -37,8 +37,8 @@ public:
 
     explicit PortraitSaver(std::unique_ptr<Clock> clock);
 
-    // Makes the folder if need be and writes the state's portrait into a file of its own there. Nothing is ever
-    // written over, and a failure leaves no file behind.
+    // Makes the folder if need be and writes the state's portrait into a file of its own there, carrying the state
+    // and the time so that it opens again. Nothing is ever written over, and a failure leaves no file behind.
     SaveResult save(const QString &folder, const SceneState &state, const Portrait &portrait);
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One option per setting of the table, plus --settings, --help and --version; usage mistakes end with status 2.
+// One option per setting of the table, plus --settings, --help and --version, and at most one saved picture; usage
+// mistakes end with status 2.
 #include "settings/CommandLine.h"
 
 #include "settings/QtOptions.h"
@@ -18,7 +19,7 @@ namespace {
 QString usage(const QCommandLineParser &parser)
 {
     // The parser takes the program's name from the application object, which does not exist yet.
-    return QStringLiteral("Usage: pictavo [options]\n") + parser.helpText().section(QLatin1Char('\n'), 1);
+    return QStringLiteral("Usage: pictavo [options] [PICTURE.png]\n") + parser.helpText().section(QLatin1Char('\n'), 1);
 }
 
 } // namespace
@@ -41,6 +42,9 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(settingsWindow);
+    parser.addPositionalArgument(QStringLiteral("PICTURE.png"),
+                                 QStringLiteral("A picture saved with Ctrl+S, to start with it in the scene."),
+                                 QStringLiteral("[PICTURE.png]"));
 
     std::vector<std::pair<const SettingDefinition *, QCommandLineOption>> settingOptions;
     std::vector<std::tuple<const SettingDefinition *, QString, QCommandLineOption>> switchOptions;
@@ -77,8 +81,8 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         return EarlyExit{0, usage(parser), {}};
     if (parser.isSet(version))
         return EarlyExit{0, QStringLiteral("pictavo " PICTAVO_VERSION "\n"), {}};
-    if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().first()));
+    if (parser.positionalArguments().size() > 1)
+        return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().at(1)));
 
     StartRequest request;
     for (const auto &[definition, option] : settingOptions) {
@@ -104,6 +108,8 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         request.settings[definition->key] = value;
     }
     request.openSettingsWindow = parser.isSet(settingsWindow);
+    if (!parser.positionalArguments().isEmpty())
+        request.picture = parser.positionalArguments().constFirst();
     return request;
 }
 

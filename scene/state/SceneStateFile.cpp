@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading checks everything before it builds the state: the header and version, one background line, every sticker
-// exactly once with two whole numbers, nothing else. Any fault rejects the whole file.
+// Reading checks everything before it builds the state: the header and version, one background line, at most one
+// time of saving, every sticker exactly once with two whole numbers, nothing else. Any fault rejects the whole file.
+// The time line needs no new version: a kept file never has one, so every reader of kept files reads what is kept.
 #include "state/SceneStateFile.h"
 
 #include <QList>
@@ -33,6 +34,16 @@ std::optional<int> whole(QByteArrayView text, int lowest, int highest)
     return value;
 }
 
+// Exactly the form the writer gives, so that what is read writes back byte for byte.
+std::optional<QDateTime> savedTime(QByteArrayView text)
+{
+    const QString written = QString::fromLatin1(text);
+    const QDateTime time = QDateTime::fromString(written, Qt::ISODate);
+    if (!time.isValid() || time.timeSpec() != Qt::UTC || time.toString(Qt::ISODate) != written)
+        return std::nullopt;
+    return time;
+}
+
 std::optional<std::size_t> stickerIndex(QByteArrayView name)
 {
     if (!name.startsWith("Image"))
@@ -45,10 +56,15 @@ std::optional<std::size_t> stickerIndex(QByteArrayView name)
 
 } // namespace
 
-QByteArray writeSceneStateFile(const SceneState &state)
+QByteArray writeSceneStateFile(const SceneState &state, const QDateTime &savedAt)
 {
     QByteArray text = Magic + ' ' + QByteArray::number(Version) + '\n';
     text += "background " + QByteArray::number(state.background) + '\n';
+    if (savedAt.isValid()) {
+        QDateTime second = savedAt.toUTC();
+        second.setTime(QTime(second.time().hour(), second.time().minute(), second.time().second()));
+        text += "saved " + second.toString(Qt::ISODate).toLatin1() + '\n';
+    }
     for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
         text += "Image" + QByteArray::number(stickerPlaces()[index].number) + ' '
                 + QByteArray::number(state.stickers[index].x()) + ' ' + QByteArray::number(state.stickers[index].y())
@@ -58,6 +74,14 @@ QByteArray writeSceneStateFile(const SceneState &state)
 }
 
 std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
+{
+    auto read = readSavedSceneStateFile(bytes);
+    if (auto *problem = std::get_if<QString>(&read))
+        return std::move(*problem);
+    return std::get<SavedSceneState>(read).state;
+}
+
+std::variant<SavedSceneState, QString> readSavedSceneStateFile(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
         return QStringLiteral("is empty");
@@ -83,6 +107,7 @@ std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
         return QStringLiteral("was written by a newer version of Pictavo");
 
     SceneState state = SceneState::start(1);
+    QDateTime savedAt;
     std::array<bool, StickerCount> seen{};
     bool backgroundSeen = false;
     for (qsizetype number = 1; number < lines.size(); ++number) {
@@ -96,6 +121,13 @@ std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
             backgroundSeen = true;
             continue;
         }
+        if (fields.size() == 2 && fields[0] == "saved" && !savedAt.isValid()) {
+            const auto time = savedTime(fields[1]);
+            if (!time)
+                return QStringLiteral("has a time of saving (line %1) that is not a time").arg(number + 1);
+            savedAt = *time;
+            continue;
+        }
         const auto index = fields.size() == 3 ? stickerIndex(fields[0]) : std::nullopt;
         const auto x = index ? whole(fields[1], -CoordinateLimit, CoordinateLimit) : std::nullopt;
         const auto y = index ? whole(fields[2], -CoordinateLimit, CoordinateLimit) : std::nullopt;
@@ -107,7 +139,7 @@ std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
     if (!backgroundSeen || std::find(seen.begin(), seen.end(), false) != seen.end())
         return QStringLiteral("does not name the background and every sticker");
     state.cartoonIndex = static_cast<std::uint8_t>(state.background);
-    return state;
+    return SavedSceneState{state, savedAt};
 }
 
 } // namespace pictavo

@@ -28,29 +28,36 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<bool>("openSettingsWindow");
-        QTest::newRow("nothing") << QStringList{} << Settings{} << false;
-        QTest::newRow("--web=gate") << QStringList{"--web=gate"} << Settings{{"web", "gate"}} << false;
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("nothing") << QStringList{} << Settings{} << false << QString();
+        QTest::newRow("a picture") << QStringList{"Pictavo 2026-05-17 14.03.09.png"} << Settings{} << false
+                                   << "Pictavo 2026-05-17 14.03.09.png";
+        QTest::newRow("a picture after options") << QStringList{"--web=off", "/tmp/face.png"}
+                                                 << Settings{{"web", "off"}} << false << "/tmp/face.png";
+        QTest::newRow("--web=gate") << QStringList{"--web=gate"} << Settings{{"web", "gate"}} << false << QString();
         QTest::newRow("the value as the next argument")
-            << QStringList{"--web", "off"} << Settings{{"web", "off"}} << false;
-        QTest::newRow("one dash, any letter case") << QStringList{"-web=OPEN"} << Settings{{"web", "open"}} << false;
+            << QStringList{"--web", "off"} << Settings{{"web", "off"}} << false << QString();
+        QTest::newRow("one dash, any letter case")
+            << QStringList{"-web=OPEN"} << Settings{{"web", "open"}} << false << QString();
         QTest::newRow("the last of two wins")
-            << QStringList{"--web=off", "--web=gate"} << Settings{{"web", "gate"}} << false;
-        QTest::newRow("--scan=two") << QStringList{"--scan=two"} << Settings{{"scan", "two"}} << false;
+            << QStringList{"--web=off", "--web=gate"} << Settings{{"web", "gate"}} << false << QString();
+        QTest::newRow("--scan=two") << QStringList{"--scan=two"} << Settings{{"scan", "two"}} << false << QString();
         QTest::newRow("one switch, a time on each item")
             << QStringList{"--scan", "one", "--scanInterval", "0.5"}
-            << Settings{{"scan", "one"}, {"scanInterval", "0.5"}} << false;
+            << Settings{{"scan", "one"}, {"scanInterval", "0.5"}} << false << QString();
         QTest::newRow("a time kept to tenths of a second")
-            << QStringList{"--scanInterval=4.25"} << Settings{{"scanInterval", "4.3"}} << false;
-        QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true;
-        QTest::newRow("--print=gate") << QStringList{"--print=gate"} << Settings{{"print", "gate"}} << false;
+            << QStringList{"--scanInterval=4.25"} << Settings{{"scanInterval", "4.3"}} << false << QString();
+        QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true << QString();
+        QTest::newRow("--print=gate")
+            << QStringList{"--print=gate"} << Settings{{"print", "gate"}} << false << QString();
         QTest::newRow("a pictures folder, tidied")
             << QStringList{"--picturesFolder=/home/sam//My Drawings/"}
-            << Settings{{"picturesFolder", "/home/sam/My Drawings"}} << false;
+            << Settings{{"picturesFolder", "/home/sam/My Drawings"}} << false << QString();
         QTest::newRow("an empty pictures folder: the default")
-            << QStringList{"--picturesFolder="} << Settings{{"picturesFolder", ""}} << false;
+            << QStringList{"--picturesFolder="} << Settings{{"picturesFolder", ""}} << false << QString();
         QTest::newRow("Qt's own options are left to Qt")
             << QStringList{"-platform", "offscreen", "-reverse", "--web=off", "-style=fusion", "-qwindowtitle", "x"}
-            << Settings{{"web", "off"}} << false;
+            << Settings{{"web", "off"}} << false << QString();
     }
 
     void optionsStartTheToy()
@@ -58,11 +65,13 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(Settings, settings);
         QFETCH(bool, openSettingsWindow);
+        QFETCH(QString, picture);
         const auto result = readCommandLine(QStringList{"pictavo"} + arguments);
         const auto *start = std::get_if<StartRequest>(&result);
         QVERIFY(start);
         QCOMPARE(start->settings, settings);
         QCOMPARE(start->openSettingsWindow, openSettingsWindow);
+        QCOMPARE(start->picture, picture);
     }
 
     void helpVersionAndMistakesEndAtOnce_data()
@@ -71,8 +80,9 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("output");  // the start of standard output
         QTest::addColumn<QString>("error");   // the start of standard error
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: pictavo [options]\n" << QString();
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: pictavo [options]\n" << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: pictavo [options] [PICTURE.png]\n"
+                                << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "Usage: pictavo [options] [PICTURE.png]\n" << QString();
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "pictavo " PICTAVO_VERSION "\n" << QString();
         QTest::newRow("an unknown value")
             << QStringList{"--web=sideways"} << 2 << QString()
@@ -94,8 +104,8 @@ private slots:
                                   << "pictavo: Missing value after '--web'.\n\nUsage: pictavo";
         QTest::newRow("an unknown option") << QStringList{"--colour=red"} << 2 << QString()
                                            << "pictavo: Unknown option 'colour'.\n\nUsage: pictavo";
-        QTest::newRow("a file name") << QStringList{"face.png"} << 2 << QString()
-                                     << "pictavo: unexpected argument 'face.png'.\n\nUsage: pictavo";
+        QTest::newRow("two pictures") << QStringList{"face.png", "other.png"} << 2 << QString()
+                                      << "pictavo: unexpected argument 'other.png'.\n\nUsage: pictavo";
         QTest::newRow("a mistake beside --help") << QStringList{"--help", "--colour"} << 2 << QString()
                                                  << "pictavo: Unknown option 'colour'.";
     }
@@ -122,7 +132,7 @@ private slots:
         const QString help = std::get<EarlyExit>(result).standardOutput;
         for (const char *option : {"-h, --help", "-v, --version", "--settings", "--web <open|gate|off>",
                                    "--print <on|gate|off>", "--picturesFolder <folder>", "--scan <off|one|two>",
-                                   "--scanInterval <seconds>"})
+                                   "--scanInterval <seconds>", "PICTURE.png"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(!help.contains(QLatin1String("--platform")));
         QVERIFY(!help.contains(QLatin1String("<executable_name>")));
@@ -139,7 +149,8 @@ private slots:
         QTest::newRow("--version") << QStringList{"--version"} << 0 << "pictavo " PICTAVO_VERSION << QString();
         QTest::newRow("a bad value") << QStringList{"--web=maybe"} << 2 << QString()
                                      << "pictavo: --web=maybe: the value must be open, gate or off.";
-        QTest::newRow("a file name") << QStringList{"face.png"} << 2 << QString() << "unexpected argument 'face.png'";
+        QTest::newRow("two pictures") << QStringList{"face.png", "other.png"} << 2 << QString()
+                                      << "unexpected argument 'other.png'";
     }
 
     void theProgramAnswersWithoutADisplay()

@@ -2,21 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Holding a sticker, in the main window: whatever holds it (a mouse button, a click that carries it, the
 // keyboard) and however the hold ends (a release, a press, Esc, a lost mouse, the setting switched off, a toolbar
-// command, undo, a switch's placement), nobody holds it afterwards, every move is one undo step and the history's
-// picture is the one on the screen. A seeded run of mixed input checks the same rules on input nobody planned.
+// command, undo, a switch's placement, a saved picture opened), nobody holds it afterwards, every move is one undo
+// step and the history's picture is the one on the screen. A seeded run of mixed input checks the same rules on input
+// nobody planned.
 #include "MouseMoves.h"
 #include "PictavoTestMain.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "WindowWithScene.h"
 #include "history/PictureHistory.h"
+#include "opening/PictureOpening.h"
 #include "play/CarryingByClick.h"
+#include "state/SavedPictureFile.h"
 #include "web/WebControls.h"
 
+#include <QFile>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pictavo;
@@ -212,7 +217,8 @@ private slots:
                                                         {Holder::ClickCarry, "a click"},
                                                         {Holder::Keyboard, "the keyboard"}};
         for (const auto &[holder, name] : holders) {
-            for (const QString command : {"Change cartoon", "Clean Up", "undo", "redo", "a switch's placement"})
+            for (const QString command :
+                 {"Change cartoon", "Clean Up", "undo", "redo", "a switch's placement", "a saved picture opened"})
                 QTest::newRow(qPrintable(command + ", held by " + name)) << holder << command;
         }
     }
@@ -269,9 +275,22 @@ private slots:
         } else if (command == QLatin1String("redo")) {
             window.form->History->redoStep();   // the put-down left nothing to redo
             steps = 1;
-        } else {
+        } else if (command == QLatin1String("a switch's placement")) {
             Form2->placeScannedSticker(0, QPoint(200, 300));
             expected.stickers[0] = QPoint(200, 300);
+        } else {
+            expected = SceneState::start(3);
+            expected.background = 3;
+            expected.stickers[0] = QPoint(200, 300);
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("saved.png"));
+            QImage(8, 8, QImage::Format_RGB32).save(path);
+            QFile png(path);
+            QVERIFY(png.open(QIODevice::ReadWrite));
+            const QByteArray saved = withSavedPicture(png.readAll(), expected, QDateTime::currentDateTimeUtc());
+            QVERIFY(png.seek(0) && png.write(saved) == saved.size());
+            png.close();
+            QVERIFY(!window.form->Opening->open(path));
         }
         QVERIFY(Form2);
         QCOMPARE(Form2->heldBy(), Holder::Nobody);

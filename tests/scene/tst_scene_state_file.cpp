@@ -53,6 +53,34 @@ private slots:
         QCOMPARE(std::get<SceneState>(read).cartoonIndex, 3);
     }
 
+    // A saved PNG's text names the time, in UTC to the second; the kept file, written without one, names none.
+    void theTimeOfSavingReadsBack_data()
+    {
+        QTest::addColumn<QDateTime>("savedAt");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QDateTime>("readBack");
+        const QDateTime utc(QDate(2026, 5, 17), QTime(12, 3, 9), Qt::UTC);
+        QTest::newRow("UTC") << utc << QByteArray("\nsaved 2026-05-17T12:03:09Z\n") << utc;
+        QTest::newRow("another zone, with milliseconds")
+            << QDateTime(QDate(2026, 5, 17), QTime(14, 3, 9, 750), Qt::OffsetFromUTC, 2 * 3600)
+            << QByteArray("\nsaved 2026-05-17T12:03:09Z\n") << utc;
+        QTest::newRow("none") << QDateTime() << QByteArray("\nsaved ") << QDateTime();
+    }
+
+    void theTimeOfSavingReadsBack()
+    {
+        QFETCH(QDateTime, savedAt);
+        QFETCH(QByteArray, line);
+        QFETCH(QDateTime, readBack);
+        const QByteArray file = writeSceneStateFile(somePicture(), savedAt);
+        QCOMPARE(file.contains(line), readBack.isValid());
+        const auto read = readSavedSceneStateFile(file);
+        QVERIFY(std::holds_alternative<SavedSceneState>(read));
+        QCOMPARE(std::get<SavedSceneState>(read).state, somePicture());
+        QCOMPARE(std::get<SavedSceneState>(read).savedAt, readBack);
+        QCOMPARE(std::get<SceneState>(readSceneStateFile(file)), somePicture());
+    }
+
     void linesMayComeInAnyOrder()
     {
         QByteArray file = writeSceneStateFile(somePicture());
@@ -97,6 +125,16 @@ private slots:
                                       << "has a line (22) that is not a sticker's place";
         QTest::newRow("a zero byte") << withLine(good, "Image20 639 5\n", QByteArray("Image20 639\0 5\n", 15))
                                      << "has a line (21) that is not a sticker's place";
+        const QByteArray timed =
+            writeSceneStateFile(somePicture(), QDateTime(QDate(2026, 5, 17), QTime(12, 3, 9), Qt::UTC));
+        QTest::newRow("a time that is not a time") << withLine(timed, "12:03:09Z", "noon")
+                                                   << "has a time of saving (line 3) that is not a time";
+        QTest::newRow("a time without its zone") << withLine(timed, "12:03:09Z", "12:03:09")
+                                                 << "has a time of saving (line 3) that is not a time";
+        QTest::newRow("a time with milliseconds") << withLine(timed, "12:03:09Z", "12:03:09.500Z")
+                                                  << "has a time of saving (line 3) that is not a time";
+        QTest::newRow("a second time") << withLine(timed, "Image1 ", "saved 2026-05-18T12:03:09Z\nImage1 ")
+                                       << "has a line (4) that is not a sticker's place";
         QTest::newRow("too large to read") << good + QByteArray(SceneStateFileMaxSize, '\n')
                                            << "is too large to be a Pictavo picture";
     }

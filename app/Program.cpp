@@ -8,9 +8,12 @@
 #include "JpegPixelFormat.h"
 #include "PictavoApplication.h"
 #include "Unit1.h"
+#include "language/LanguageAtStart.h"
+#include "language/Translations.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
+#include <QLocale>
 #include <QScreen>
 
 #include <cstdio>
@@ -24,6 +27,9 @@ int runPictavo(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The language first of all, so that --help and every message speak it.
+    Translations translations(
+        languageAtStart(arguments, SettingsLocations::forThisAccount(), QLocale::system().uiLanguages()));
     const auto commandLine = readCommandLine(arguments);
     if (const auto *exit = std::get_if<EarlyExit>(&commandLine)) {
         std::fputs(exit->standardOutput.toLocal8Bit().constData(), stdout);
@@ -33,6 +39,7 @@ int runPictavo(int argc, char *argv[])
     const auto &start = std::get<StartRequest>(commandLine);
 
     PictavoApplication application(argc, argv);
+    translations.install();
     PictavoApplication::installTahoma();
     // A display of 256 colours or fewer gets the banner decoded to a palette.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -52,6 +59,9 @@ int runPictavo(int argc, char *argv[])
     try {
         TForm1 window;
         Form1 = &window;
+        // The scene and the toolbar are a picture laid out to the pixel: they stay as drawn in a right-to-left
+        // language, where only the grown-ups' windows and the texts turn.
+        window.setLayoutDirection(Qt::LeftToRight);
         window.useSettings(settings);
         window.show();
         if (start.openSettingsWindow)

@@ -5,6 +5,7 @@
 // second, is never written over, and the folder never holds half a picture.
 #include "portrait/PortraitSaver.h"
 
+#include "language/Translations.h"
 #include "portrait/FolderMaking.h"
 #include "state/Portrait.h"
 
@@ -41,7 +42,7 @@ TakenName takeFreeName(const QString &folder, const QDateTime &time)
             return {path, {}};
         // Taken between the look and the open: try the next number.
         if (!isTaken(path))
-            return {{}, QStringLiteral("the folder %1 cannot be written to (%2)").arg(folder, file.errorString())};
+            return {{}, translated("Portrait", "the folder %1 cannot be written to (%2)").arg(folder, file.errorString())};
     }
 }
 
@@ -64,7 +65,7 @@ std::optional<QString> writePng(const QString &folder, const QString &path, cons
         problem = file.errorString();
     }
     QFile::remove(path);
-    return QStringLiteral("the folder %1 cannot be written to (%2)").arg(folder, problem);
+    return translated("Portrait", "the folder %1 cannot be written to (%2)").arg(folder, problem);
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // exactly once with two whole numbers, nothing else. Any fault rejects the whole file.
 #include "state/SceneStateFile.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 
 #include <algorithm>
@@ -60,27 +62,27 @@ QByteArray writeSceneStateFile(const SceneState &state)
 std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
-        return QStringLiteral("is empty");
+        return QCoreApplication::translate("SceneStateFile", "is empty");
     if (bytes.size() > SceneStateFileMaxSize)
-        return QStringLiteral("is too large to be a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is too large to be a Pictavo picture");
     if (!bytes.startsWith(Magic + ' '))
-        return QStringLiteral("is not a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is not a Pictavo picture");
     QList<QByteArrayView> lines;
     for (QByteArrayView rest = bytes; !rest.isEmpty();) {
         const qsizetype end = rest.indexOf('\n');
         if (end < 0)
-            return QStringLiteral("is cut short");
+            return QCoreApplication::translate("SceneStateFile", "is cut short");
         lines << rest.first(end);
         rest = rest.sliced(end + 1);
     }
     const QList<QByteArray> header = lines.first().toByteArray().split(' ');
     if (header.size() != 3 || header[0] + ' ' + header[1] != Magic)
-        return QStringLiteral("is not a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is not a Pictavo picture");
     const auto version = whole(header[2], 1, std::numeric_limits<int>::max());
     if (!version)
-        return QStringLiteral("is not a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is not a Pictavo picture");
     if (*version > Version)
-        return QStringLiteral("was written by a newer version of Pictavo");
+        return QCoreApplication::translate("SceneStateFile", "was written by a newer version of Pictavo");
 
     SceneState state = SceneState::start(1);
     std::array<bool, StickerCount> seen{};
@@ -91,7 +93,7 @@ std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
         if (fields.size() == 2 && fields[0] == "background" && !backgroundSeen) {
             const auto background = whole(fields[1], 1, 4);
             if (!background)
-                return QStringLiteral("has a background that is not 1 to 4");
+                return QCoreApplication::translate("SceneStateFile", "has a background that is not 1 to 4");
             state.background = *background;
             backgroundSeen = true;
             continue;
@@ -100,12 +102,12 @@ std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
         const auto x = index ? whole(fields[1], -CoordinateLimit, CoordinateLimit) : std::nullopt;
         const auto y = index ? whole(fields[2], -CoordinateLimit, CoordinateLimit) : std::nullopt;
         if (!x || !y || seen[*index])
-            return QStringLiteral("has a line (%1) that is not a sticker's place").arg(number + 1);
+            return QCoreApplication::translate("SceneStateFile", "has a line (%1) that is not a sticker's place").arg(number + 1);
         seen[*index] = true;
         state.stickers[*index] = QPoint(*x, *y);
     }
     if (!backgroundSeen || std::find(seen.begin(), seen.end(), false) != seen.end())
-        return QStringLiteral("does not name the background and every sticker");
+        return QCoreApplication::translate("SceneStateFile", "does not name the background and every sticker");
     state.cartoonIndex = static_cast<std::uint8_t>(state.background);
     return state;
 }

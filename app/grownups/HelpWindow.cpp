@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -50,14 +51,19 @@ QStringList valuesOf(const SettingDefinition &definition)
 
 QString settingsTable()
 {
+    // In a right-to-left language the setting's name stands on the right, as in the page around it; Qt lays
+    // a table's columns out from the left whatever the direction, so the row is written from the right.
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    const QString row = rightToLeft ? QStringLiteral("<tr><td>%3<br>%4</td><td><b>%1</b> (<code>%2</code>)</td></tr>")
+                                    : QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>");
     QString rows;
     for (const SettingDefinition &definition : settingDefinitions()) {
-        rows += QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>")
-                    .arg(inLanguage(definition.label).toHtmlEscaped(), definition.key,
-                         inLanguage(definition.explanation).toHtmlEscaped(),
-                         valuesOf(definition).join(QLatin1String("<br>")));
+        rows += row.arg(inLanguage(definition.label).toHtmlEscaped(), definition.key,
+                        inLanguage(definition.explanation).toHtmlEscaped(),
+                        valuesOf(definition).join(QLatin1String("<br>")));
     }
-    return QStringLiteral("<table cellpadding=\"4\" width=\"100%\">%1</table>").arg(rows);
+    const QString direction = rightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString();
+    return QStringLiteral("<table%1 cellpadding=\"4\" width=\"100%\">%2</table>").arg(direction, rows);
 }
 
 } // namespace

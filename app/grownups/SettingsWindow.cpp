@@ -153,6 +153,7 @@ QButtonGroup *SettingsWindow::addChoices(const SettingDefinition &definition, QV
     if (definition.choices.size() > ChoicesOnOneLine) {
         columns = new QGridLayout;
         columns->setHorizontalSpacing(18);
+        columns->setVerticalSpacing(6);
         choiceRow->addLayout(columns);
     }
     for (std::size_t i = 0; i < definition.choices.size(); ++i) {

@@ -110,7 +110,10 @@ private slots:
         QVERIFY2(names.contains(nose), qPrintable(names.join(" | ")));
         if (code != "en")
             QVERIFY(!names.contains("round orange nose"));
-        QVERIFY(HelpWindow::page().contains("<h2>" + heading + "</h2>"));
+        const QString help = HelpWindow::page();
+        QVERIFY(help.contains("<h2>" + heading + "</h2>"));
+        // The settings' table reads from the right in Arabic, as the page around it does.
+        QCOMPARE(help.contains("<table dir=\"rtl\" cellpadding=\"4\" width=\"100%\">"), code == "ar");
         QCOMPARE((Multiplication{7, 8}.question()), question);
     }
 

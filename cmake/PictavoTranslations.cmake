@@ -39,6 +39,13 @@ foreach(library pictavo_app pictavo_scene)
     list(APPEND pictavo_translated_sources ${sources})
 endforeach()
 
+# lupdate's options and sources, one a line, for the check that the translation files follow the sources.
+set(pictavo_lupdate_options -tr-function-alias translate+=translated -no-obsolete -locations none)
+list(JOIN pictavo_lupdate_options "\n" lupdate_arguments)
+string(APPEND lupdate_arguments "\n-I${PROJECT_SOURCE_DIR}/app\n-I${PROJECT_SOURCE_DIR}/scene")
+list(JOIN pictavo_translated_sources "\n" lupdate_sources)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/lupdate-arguments.txt CONTENT "${lupdate_arguments}\n${lupdate_sources}\n")
+
 set(PICTAVO_TS_FILES ${PICTAVO_LANGUAGES})
 list(TRANSFORM PICTAVO_TS_FILES REPLACE "(.+)" "${PROJECT_SOURCE_DIR}/translations/pictavo_\\1.ts")
 # Texts needed before the application object exists go through translated(), which lupdate reads as
@@ -47,5 +54,6 @@ qt_add_translations(pictavo_app
     TS_FILES ${PICTAVO_TS_FILES}
     SOURCES ${pictavo_translated_sources}
     INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/scene
-    LUPDATE_OPTIONS -tr-function-alias translate+=translated -no-obsolete -locations none
+    LUPDATE_OPTIONS ${pictavo_lupdate_options}
     RESOURCE_PREFIX /i18n)
+set_property(GLOBAL PROPERTY PICTAVO_TS_FILES ${PICTAVO_TS_FILES})

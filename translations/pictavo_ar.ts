@@ -436,7 +436,7 @@ F1 in the window opens its help page. The options of every Qt program, such as
     </message>
     <message>
         <source>a number of %1 from %2 to %3</source>
-        <translation>عدد من %1 من %2 إلى %3</translation>
+        <translation>عدد %1 من %2 إلى %3</translation>
     </message>
     <message>
         <source>Language</source>

@@ -436,7 +436,7 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     </message>
     <message>
         <source>a number of %1 from %2 to %3</source>
-        <translation>eine Zahl von %1 von %2 bis %3</translation>
+        <translation>eine Zahl von %2 bis %3 (%1)</translation>
     </message>
     <message>
         <source>Language</source>
@@ -662,7 +662,7 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     <name>SettingsStore</name>
     <message>
         <source>the default</source>
-        <translation>den üblichen Wert</translation>
+        <translation>der übliche Wert</translation>
     </message>
     <message>
         <source>%1; using %2</source>

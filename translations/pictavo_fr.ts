@@ -666,7 +666,7 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     </message>
     <message>
         <source>%1; using %2</source>
-        <translation>%1&#xa0;; utilise %2</translation>
+        <translation>%1&#xa0;; on utilise %2</translation>
     </message>
     <message>
         <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>

@@ -10,9 +10,12 @@
 #include "Unit1.h"
 #include "grownups/GrownUpsWindows.h"
 #include "opening/PictureOpening.h"
+#include "language/LanguageAtStart.h"
+#include "language/Translations.h"
 #include "settings/CommandLine.h"
 #include "settings/SettingsStore.h"
 
+#include <QLocale>
 #include <QScreen>
 
 #include <cstdio>
@@ -26,6 +29,9 @@ int runPictavo(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
+    // The language first of all, so that --help and every message speak it.
+    Translations translations(
+        languageAtStart(arguments, SettingsLocations::forThisAccount(), QLocale::system().uiLanguages()));
     const auto commandLine = readCommandLine(arguments);
     if (const auto *exit = std::get_if<EarlyExit>(&commandLine)) {
         std::fputs(exit->standardOutput.toLocal8Bit().constData(), stdout);
@@ -35,6 +41,7 @@ int runPictavo(int argc, char *argv[])
     const auto &start = std::get<StartRequest>(commandLine);
 
     PictavoApplication application(argc, argv);
+    translations.install();
     PictavoApplication::installTahoma();
     // A display of 256 colours or fewer gets the banner decoded to a palette.
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -54,6 +61,9 @@ int runPictavo(int argc, char *argv[])
     try {
         TForm1 window;
         Form1 = &window;
+        // The scene and the toolbar are a picture laid out to the pixel: they stay as drawn in a right-to-left
+        // language, where only the grown-ups' windows and the texts turn.
+        window.setLayoutDirection(Qt::LeftToRight);
         window.useSettings(settings);
         window.show();
         if (!start.picture.isEmpty())

@@ -92,10 +92,10 @@ void TForm1::buildToolbar()
 
     Image6 = new BannerControl(BannerBounds, ScrollBox1);
     Image6->picture().readFromStore(QStringLiteral("Form1.Image6"));
-    Button1 = commandButton(new QPushButton(ScrollBox1), QStringLiteral("Change cartoon"), QRect(8, 8, 85, 61));
-    Button2 = commandButton(new QPushButton(ScrollBox1), QStringLiteral("Clean Up"), QRect(96, 8, 85, 61));
+    Button1 = commandButton(new QPushButton(ScrollBox1), tr("Change cartoon"), QRect(8, 8, 85, 61));
+    Button2 = commandButton(new QPushButton(ScrollBox1), tr("Clean Up"), QRect(96, 8, 85, 61));
     // One gesture opens the site once: a double click on "More games" is one visit.
-    Button3 = commandButton(new SingleClickButton(ScrollBox1), QStringLiteral("More games"), QRect(184, 8, 85, 61));
+    Button3 = commandButton(new SingleClickButton(ScrollBox1), tr("More games"), QRect(184, 8, 85, 61));
     setTabOrder(Button1, Button2);
     setTabOrder(Button2, Button3);
 

@@ -15,8 +15,8 @@
 namespace pictavo {
 
 FolderField::FolderField(const QString &title, const QString &emptyFolder, QWidget *parent)
-    : QWidget(parent), m_path(new QLineEdit(this)), m_pick(new QPushButton(QStringLiteral("Choose\u2026"), this)),
-      m_useDefault(new QPushButton(QStringLiteral("Use the default"), this)), m_title(title),
+    : QWidget(parent), m_path(new QLineEdit(this)), m_pick(new QPushButton(tr("Choose…"), this)),
+      m_useDefault(new QPushButton(tr("Use the default"), this)), m_title(title),
       m_emptyFolder(emptyFolder)
 {
     // Enter in the path saves it; it must not also press a button of the window.

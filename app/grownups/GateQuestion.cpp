@@ -3,6 +3,8 @@
 // Factors are written as words, so that a child who can read digits but not yet words cannot answer.
 #include "grownups/GateQuestion.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace pictavo {
@@ -14,17 +16,20 @@ constexpr int LargestFactor = 9;
 
 QString inWords(int factor)
 {
-    static const std::array<QString, LargestFactor - SmallestFactor + 1> words{
-        QStringLiteral("three"), QStringLiteral("four"),  QStringLiteral("five"), QStringLiteral("six"),
-        QStringLiteral("seven"), QStringLiteral("eight"), QStringLiteral("nine")};
-    return words.at(static_cast<std::size_t>(factor - SmallestFactor));
+    static const std::array<const char *, LargestFactor - SmallestFactor + 1> words{
+        QT_TRANSLATE_NOOP("GateQuestion", "three"), QT_TRANSLATE_NOOP("GateQuestion", "four"),
+        QT_TRANSLATE_NOOP("GateQuestion", "five"),  QT_TRANSLATE_NOOP("GateQuestion", "six"),
+        QT_TRANSLATE_NOOP("GateQuestion", "seven"), QT_TRANSLATE_NOOP("GateQuestion", "eight"),
+        QT_TRANSLATE_NOOP("GateQuestion", "nine")};
+    return QCoreApplication::translate("GateQuestion", words.at(static_cast<std::size_t>(factor - SmallestFactor)));
 }
 
 } // namespace
 
 QString Multiplication::question() const
 {
-    return QStringLiteral("Grown-ups: what is %1 times %2?").arg(inWords(left), inWords(right));
+    return QCoreApplication::translate("GateQuestion", "Grown-ups: what is %1 times %2?")
+        .arg(inWords(left), inWords(right));
 }
 
 Multiplication RandomQuestions::next()

@@ -10,12 +10,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace pictavo {
@@ -39,7 +39,10 @@ GrownUpsGate::GrownUpsGate(QWidget *window, std::unique_ptr<QuestionSource> ques
     setTextColour(*m_text, CaptionBlue);
 
     m_answer = new QLineEdit(this);
-    m_answer->setValidator(new QIntValidator(0, 99, m_answer));
+    // Digits of any script: an Arabic keyboard may type ٥٦ for 56.
+    m_answer->setValidator(
+        new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d{0,2}"), QRegularExpression::UseUnicodePropertiesOption), m_answer));
     m_answer->setMaxLength(2);
     m_answer->setInputMethodHints(Qt::ImhDigitsOnly);
     m_answer->setFixedWidth(m_answer->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
@@ -104,9 +107,11 @@ void GrownUpsGate::placeOverWindow()
 
 void GrownUpsGate::answerGiven()
 {
-    bool number = false;
-    const int given = m_answer->text().toInt(&number);
-    finish(number && given == m_question.answer());
+    const QString text = m_answer->text();
+    int given = 0;
+    for (const QChar digit : text)
+        given = given * 10 + digit.digitValue();
+    finish(!text.isEmpty() && given == m_question.answer());
 }
 
 void GrownUpsGate::reject()

@@ -3,6 +3,7 @@
 // The page is HTML kept in the resources; the settings' part is made from the table, so it lists every setting.
 #include "grownups/HelpWindow.h"
 
+#include "language/Translations.h"
 #include "look/ToyLook.h"
 #include "settings/SettingDefinitions.h"
 #include "web/WebSite.h"
@@ -10,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -25,21 +27,23 @@ QStringList valuesOf(const SettingDefinition &definition)
     case SettingDefinition::Kind::Choice: {
         const Settings defaults;
         for (const SettingChoice &choice : definition.choices) {
-            const QString isDefault = choice.value == definition.valueIn(defaults) ? QStringLiteral(" (the default)")
+            const QString isDefault = choice.value == definition.valueIn(defaults) ? HelpWindow::tr(" (the default)")
                                                                                   : QString();
-            values << QStringLiteral("<code>%1</code>%2: %3")
-                          .arg(choice.value, isDefault, choice.label.toHtmlEscaped());
+            // An empty value, the language setting's, is shown as a word.
+            const QString value = choice.value.isEmpty() ? HelpWindow::tr("Empty")
+                                                         : QStringLiteral("<code>%1</code>").arg(choice.value);
+            values << QStringLiteral("%1%2: %3").arg(value, isDefault, inLanguage(choice.label).toHtmlEscaped());
         }
         break;
     }
     case SettingDefinition::Kind::Folder:
-        values << QStringLiteral("The full path of a folder, such as <code>/home/sam/Drawings</code>.")
-               << QStringLiteral("Empty (the default): <code>%1</code>").arg(definition.emptyFolder().toHtmlEscaped());
+        values << HelpWindow::tr("The full path of a folder, such as <code>/home/sam/Drawings</code>.")
+               << HelpWindow::tr("Empty (the default): <code>%1</code>").arg(definition.emptyFolder().toHtmlEscaped());
         break;
     case SettingDefinition::Kind::Number:
-        values << QStringLiteral("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
+        values << HelpWindow::tr("<code>%1</code> to <code>%2</code> %3, such as <code>%4</code> (the default)")
                       .arg(QString::number(definition.range->minimum), QString::number(definition.range->maximum),
-                           definition.range->unit, definition.valueIn(Settings()));
+                           inLanguage(definition.range->unit), definition.valueIn(Settings()));
         break;
     }
     return values;
@@ -47,20 +51,29 @@ QStringList valuesOf(const SettingDefinition &definition)
 
 QString settingsTable()
 {
+    // In a right-to-left language the setting's name stands on the right, as in the page around it; Qt lays
+    // a table's columns out from the left whatever the direction, so the row is written from the right.
+    const bool rightToLeft = QGuiApplication::isRightToLeft();
+    const QString row = rightToLeft ? QStringLiteral("<tr><td>%3<br>%4</td><td><b>%1</b> (<code>%2</code>)</td></tr>")
+                                    : QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>");
     QString rows;
     for (const SettingDefinition &definition : settingDefinitions()) {
-        rows += QStringLiteral("<tr><td><b>%1</b> (<code>%2</code>)</td><td>%3<br>%4</td></tr>")
-                    .arg(definition.label.toHtmlEscaped(), definition.key, definition.explanation.toHtmlEscaped(),
-                         valuesOf(definition).join(QLatin1String("<br>")));
+        rows += row.arg(inLanguage(definition.label).toHtmlEscaped(), definition.key,
+                        inLanguage(definition.explanation).toHtmlEscaped(),
+                        valuesOf(definition).join(QLatin1String("<br>")));
     }
-    return QStringLiteral("<table cellpadding=\"4\" width=\"100%\">%1</table>").arg(rows);
+    const QString direction = rightToLeft ? QStringLiteral(" dir=\"rtl\"") : QString();
+    return QStringLiteral("<table%1 cellpadding=\"4\" width=\"100%\">%2</table>").arg(direction, rows);
 }
 
 } // namespace
 
 QString HelpWindow::page()
 {
-    QFile file(QStringLiteral(":/help/help.html"));
+    // The page in the language of the run, where it has been translated.
+    QFile file(QStringLiteral(":/help/help_%1.html").arg(languageInUse()));
+    if (!file.exists())
+        file.setFileName(QStringLiteral(":/help/help.html"));
     file.open(QIODevice::ReadOnly);
     return QString::fromUtf8(file.readAll())
         .replace(QLatin1String("{{site}}"), siteAddress())

@@ -14,7 +14,7 @@ class HelpWindow final : public QDialog
 public:
     explicit HelpWindow(QWidget *parent);
 
-    static QString title() { return QStringLiteral("Pictavo help"); }
+    static QString title() { return tr("Pictavo help"); }
     // The page with the site's address and the table of settings filled in.
     static QString page();
 };

@@ -7,6 +7,7 @@
 #include "ErrorReporter.h"
 #include "grownups/EscapeReverts.h"
 #include "grownups/FolderField.h"
+#include "language/Translations.h"
 #include "look/ToyLook.h"
 #include "settings/SettingDefinitions.h"
 #include "settings/SettingsStore.h"
@@ -15,6 +16,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -29,6 +31,8 @@ namespace pictavo {
 namespace {
 
 constexpr int InitialWidth = 640;
+constexpr std::size_t ChoicesOnOneLine = 4;
+constexpr std::size_t ChoiceColumns = 3;
 
 QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, QWidget *parent)
 {
@@ -44,12 +48,12 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
 QString originNote(const SettingDefinition &definition, const SettingOrigin &origin, const QString &value)
 {
     if (origin.locked)
-        return QStringLiteral("Fixed for every account by %1.").arg(origin.file);
+        return SettingsWindow::tr("Fixed for every account by %1.").arg(origin.file);
     switch (origin.source) {
     case SettingOrigin::Source::CommandLine:
-        return QStringLiteral("Set to %1 for this run by --%2=%1.").arg(value, definition.key);
+        return SettingsWindow::tr("Set to %1 for this run by --%2=%1.").arg(value, definition.key);
     case SettingOrigin::Source::SystemFile:
-        return QStringLiteral("Set for every account by %1; a choice here is yours alone.").arg(origin.file);
+        return SettingsWindow::tr("Set for every account by %1; a choice here is yours alone.").arg(origin.file);
     case SettingOrigin::Source::BuiltIn:
     case SettingOrigin::Source::UserFile:
         break;
@@ -69,7 +73,7 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     layout->setContentsMargins(24, 20, 24, 16);
     layout->setSpacing(6);
     layout->addWidget(textLabel(title(), tahoma(20, true), CaptionBlue, this));
-    layout->addWidget(textLabel(QStringLiteral("Each change applies at once and is kept for this account in %1.")
+    layout->addWidget(textLabel(tr("Each change applies at once and is kept for this account in %1.")
                                     .arg(m_store.locations().userFile),
                                 font(), NoteGrey, this));
     m_fileProblems = textLabel({}, font(), ProblemRed, this);
@@ -110,8 +114,8 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
 void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout)
 {
     layout.addSpacing(14);
-    layout.addWidget(textLabel(definition.label, tahoma(15, true), CaptionBlue, this));
-    layout.addWidget(textLabel(definition.explanation, font(), Qt::black, this));
+    layout.addWidget(textLabel(inLanguage(definition.label), tahoma(15, true), CaptionBlue, this));
+    layout.addWidget(textLabel(inLanguage(definition.explanation), font(), Qt::black, this));
 
     QButtonGroup *choices = nullptr;
     FolderField *folder = nullptr;
@@ -121,7 +125,7 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
         choices = addChoices(definition, layout);
         break;
     case SettingDefinition::Kind::Folder:
-        folder = new FolderField(definition.label, definition.emptyFolder(), this);
+        folder = new FolderField(inLanguage(definition.label), definition.emptyFolder(), this);
         layout.addWidget(folder);
         connect(folder, &FolderField::chosen, this, [this, &definition](const QString &path) {
             choose(definition, path);
@@ -142,12 +146,23 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
 QButtonGroup *SettingsWindow::addChoices(const SettingDefinition &definition, QVBoxLayout &layout)
 {
     auto *choices = new QButtonGroup(this);
+    // A few choices stand on one line; more, such as the languages, in columns.
     auto *choiceRow = new QHBoxLayout;
     choiceRow->setSpacing(18);
+    QGridLayout *columns = nullptr;
+    if (definition.choices.size() > ChoicesOnOneLine) {
+        columns = new QGridLayout;
+        columns->setHorizontalSpacing(18);
+        columns->setVerticalSpacing(6);
+        choiceRow->addLayout(columns);
+    }
     for (std::size_t i = 0; i < definition.choices.size(); ++i) {
-        auto *button = new QRadioButton(definition.choices[i].label, this);
+        auto *button = new QRadioButton(inLanguage(definition.choices[i].label), this);
         choices->addButton(button, static_cast<int>(i));
-        choiceRow->addWidget(button);
+        if (columns)
+            columns->addWidget(button, static_cast<int>(i / ChoiceColumns), static_cast<int>(i % ChoiceColumns));
+        else
+            choiceRow->addWidget(button);
     }
     choiceRow->addStretch();
     layout.addLayout(choiceRow);
@@ -166,7 +181,7 @@ QDoubleSpinBox *SettingsWindow::addNumber(const SettingDefinition &definition, Q
     number->setRange(definition.range->minimum, definition.range->maximum);
     number->setSingleStep(definition.range->step);
     number->setDecimals(definition.range->decimals);
-    number->setSuffix(QLatin1Char(' ') + definition.range->unit);
+    number->setSuffix(QLatin1Char(' ') + inLanguage(definition.range->unit));
     // Saved when the grown-up has finished typing or steps with the arrows, not at every key.
     number->setKeyboardTracking(false);
     auto *numberRow = new QHBoxLayout;
@@ -189,7 +204,7 @@ void SettingsWindow::choose(const SettingDefinition &definition, const QString &
     if (const std::optional<QString> failure = m_store.change(definition.key, value)) {
         // The buttons go back to the value still in use.
         showSettings();
-        reportError(QStringLiteral("The settings could not be saved: %1.\nNothing was changed.").arg(*failure));
+        reportError(tr("The settings could not be saved: %1.\nNothing was changed.").arg(*failure));
     }
 }
 

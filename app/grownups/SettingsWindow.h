@@ -26,7 +26,7 @@ class SettingsWindow final : public QDialog
 public:
     SettingsWindow(SettingsStore &store, QWidget *parent);
 
-    static QString title() { return QStringLiteral("Settings for grown-ups"); }
+    static QString title() { return tr("Settings for grown-ups"); }
 
 private:
     struct Row

@@ -4,6 +4,7 @@
 // picture is when it runs out, so the last step always reaches the disk and no step waits longer than a second.
 #include "history/LastPictureKeeper.h"
 
+#include "language/Translations.h"
 #include "portrait/FolderMaking.h"
 #include "state/SceneStateFile.h"
 
@@ -62,14 +63,14 @@ std::optional<SceneState> LastPictureKeeper::read() const
     if (!file.exists())
         return std::nullopt;
     if (!QFileInfo(m_path).isFile() || !file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("%1 cannot be read (%2); the last picture is not brought back.")
-                   .arg(m_path, QFileInfo(m_path).isFile() ? file.errorString() : QStringLiteral("not a file")));
+        report(translated("LastPicture", "%1 cannot be read (%2); the last picture is not brought back.")
+                   .arg(m_path, QFileInfo(m_path).isFile() ? file.errorString() : translated("LastPicture", "not a file")));
         return std::nullopt;
     }
     // Never more than a picture's worth, however large the file has grown.
     const auto contents = readSceneStateFile(file.read(SceneStateFileMaxSize + 1));
     if (const auto *problem = std::get_if<QString>(&contents)) {
-        report(QStringLiteral("%1 %2; the last picture is not brought back.").arg(m_path, *problem));
+        report(translated("LastPicture", "%1 %2; the last picture is not brought back.").arg(m_path, *problem));
         return std::nullopt;
     }
     return std::get<SceneState>(contents);
@@ -83,12 +84,12 @@ void LastPictureKeeper::write()
     const QString folder = QFileInfo(m_path).absolutePath();
     QSaveFile file(m_path);
     if (const std::optional<QString> problem = makeFolder(folder)) {
-        report(*problem + QStringLiteral("; the last picture is not kept."));
+        report(translated("LastPicture", "%1; the last picture is not kept.").arg(*problem));
         return;
     }
     // A crash or power cut while writing leaves the earlier file whole: the new one replaces it only when complete.
     if (!file.open(QIODevice::WriteOnly) || file.write(writeSceneStateFile(state)) < 0 || !file.commit())
-        report(QStringLiteral("%1 cannot be written (%2); the last picture is not kept.").arg(m_path, file.errorString()));
+        report(translated("LastPicture", "%1 cannot be written (%2); the last picture is not kept.").arg(m_path, file.errorString()));
 }
 
 void LastPictureKeeper::report(const QString &problem) const

@@ -58,7 +58,7 @@ std::optional<QString> PictureOpening::openQuietly(const QString &path)
 {
     const auto read = readSavedPictureFile(path);
     if (const auto *problem = std::get_if<QString>(&read))
-        return QStringLiteral("The picture could not be opened: %1 %2.").arg(path, *problem);
+        return tr("The picture could not be opened: %1 %2.").arg(path, *problem);
     m_openAsOneStep(std::get<SavedSceneState>(read).state);
     return std::nullopt;
 }

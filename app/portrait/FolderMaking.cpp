@@ -3,6 +3,8 @@
 // The usual obstacle is a file where a folder should be; naming that file tells a grown-up what to move.
 #include "portrait/FolderMaking.h"
 
+#include "language/Translations.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -21,8 +23,8 @@ std::optional<QString> makeFolder(const QString &folder)
     while (!part.exists() && !part.isRoot())
         part = QFileInfo(part.absolutePath());
     if (part.exists() && !part.isDir())
-        return QStringLiteral("the folder %1 cannot be made, because %2 is a file").arg(folder, part.filePath());
-    return QStringLiteral("the folder %1 cannot be made (%2)").arg(folder, QString::fromStdString(error.message()));
+        return translated("Folders", "the folder %1 cannot be made, because %2 is a file").arg(folder, part.filePath());
+    return translated("Folders", "the folder %1 cannot be made (%2)").arg(folder, QString::fromStdString(error.message()));
 }
 
 } // namespace pictavo

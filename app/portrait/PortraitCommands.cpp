@@ -53,7 +53,7 @@ void PortraitCommands::save()
 {
     const SaveResult result = m_saver.save(m_folder, m_state(), portrait());
     if (result.outcome == SaveResult::Outcome::Failed)
-        reportError(QStringLiteral("The picture could not be saved: %1.").arg(result.text));
+        reportError(tr("The picture could not be saved: %1.").arg(result.text));
     else
         m_flash->flash();
 }
@@ -99,7 +99,7 @@ void PortraitCommands::openPrintDialog()
 void PortraitCommands::printAccepted()
 {
     if (const std::optional<QString> problem = printPortrait(printer(), portrait(), m_state()))
-        reportError(QStringLiteral("The picture could not be printed: %1.").arg(*problem));
+        reportError(tr("The picture could not be printed: %1.").arg(*problem));
 }
 
 } // namespace pictavo

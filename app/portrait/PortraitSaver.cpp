@@ -7,6 +7,7 @@
 // text this long and place it as it likes, and the reader then needs no decompressor and stops early.
 #include "portrait/PortraitSaver.h"
 
+#include "language/Translations.h"
 #include "portrait/FolderMaking.h"
 #include "state/Portrait.h"
 #include "state/SavedPictureFile.h"
@@ -45,7 +46,7 @@ TakenName takeFreeName(const QString &folder, const QDateTime &time)
             return {path, {}};
         // Taken between the look and the open: try the next number.
         if (!isTaken(path))
-            return {{}, QStringLiteral("the folder %1 cannot be written to (%2)").arg(folder, file.errorString())};
+            return {{}, translated("Portrait", "the folder %1 cannot be written to (%2)").arg(folder, file.errorString())};
     }
 }
 
@@ -69,7 +70,7 @@ std::optional<QString> writePng(const QString &folder, const QString &path, cons
         problem = file.errorString();
     }
     QFile::remove(path);
-    return QStringLiteral("the folder %1 cannot be written to (%2)").arg(folder, problem);
+    return translated("Portrait", "the folder %1 cannot be written to (%2)").arg(folder, problem);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // mistakes end with status 2.
 #include "settings/CommandLine.h"
 
+#include "language/Translations.h"
 #include "settings/QtOptions.h"
 #include "settings/SettingDefinitions.h"
 
@@ -18,8 +19,15 @@ namespace {
 
 QString usage(const QCommandLineParser &parser)
 {
-    // The parser takes the program's name from the application object, which does not exist yet.
-    return QStringLiteral("Usage: pictavo [options] [PICTURE.png]\n") + parser.helpText().section(QLatin1Char('\n'), 1);
+    // The parser takes the program's name from the application object, which does not exist yet, and its heading
+    // from Qt's translations, which work only once that object does.
+    return translated("CommandLine", "Usage: pictavo [options] [PICTURE.png]") + QLatin1Char('\n')
+        + parser.helpText()
+              .section(QLatin1Char('\n'), 1)
+              .replace(QLatin1String("\nOptions:\n"),
+                       QLatin1Char('\n') + translated("CommandLine", "Options:") + QLatin1Char('\n'))
+              .replace(QLatin1String("\nArguments:\n"),
+                       QLatin1Char('\n') + translated("CommandLine", "Arguments:") + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -29,21 +37,22 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
-        QStringLiteral("A toy for children: give a cartoon fruit a face with picture stickers.\n"
-                       "F1 in the window opens its help page. The options of every Qt program, such as\n"
-                       "-platform, are accepted too."));
+        translated("CommandLine", "A toy for children: give a cartoon fruit a face with picture stickers.\n"
+                                  "F1 in the window opens its help page. The options of every Qt program, such as\n"
+                                  "-platform, are accepted too."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and end."));
+                                  translated("CommandLine", "Show this help and end."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and end."));
+                                     translated("CommandLine", "Show the version and end."));
     const QCommandLineOption settingsWindow(
         QStringLiteral("settings"),
-        QStringLiteral("Open the settings for grown-ups at start, once the grown-ups' question is answered."));
+        translated("CommandLine",
+                   "Open the settings for grown-ups at start, once the grown-ups' question is answered."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(settingsWindow);
     parser.addPositionalArgument(QStringLiteral("PICTURE.png"),
-                                 QStringLiteral("A picture saved with Ctrl+S, to start with it in the scene."),
+                                 translated("CommandLine", "A picture saved with Ctrl+S, to start with it in the scene."),
                                  QStringLiteral("[PICTURE.png]"));
 
     std::vector<std::pair<const SettingDefinition *, QCommandLineOption>> settingOptions;
@@ -51,23 +60,23 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
     for (const SettingDefinition &definition : settingDefinitions()) {
         if (!definition.switches.empty()) {
             for (const SettingSwitch &settingSwitch : definition.switches) {
-                QCommandLineOption option(settingSwitch.option, settingSwitch.description);
+                QCommandLineOption option(settingSwitch.option, inLanguage(settingSwitch.description));
                 parser.addOption(option);
                 switchOptions.emplace_back(&definition, settingSwitch.value, option);
             }
             continue;
         }
         QCommandLineOption option(definition.key,
-                                  QStringLiteral("%1 For this run: %2.").arg(definition.explanation,
-                                                                              definition.accepted),
-                                  definition.valueName);
+                                  translated("CommandLine", "%1 For this run: %2.")
+                                      .arg(inLanguage(definition.explanation), definition.accepted()),
+                                  inLanguage(definition.valueName));
         parser.addOption(option);
         settingOptions.emplace_back(&definition, option);
     }
     for (const QtOption &qt : qtOptions()) {
         QCommandLineOption option(qt.name);
         if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
+            option.setValueName(translated("CommandLine", "value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
@@ -82,7 +91,7 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
     if (parser.isSet(version))
         return EarlyExit{0, QStringLiteral("pictavo " PICTAVO_VERSION "\n"), {}};
     if (parser.positionalArguments().size() > 1)
-        return usageError(QStringLiteral("unexpected argument '%1'.").arg(parser.positionalArguments().at(1)));
+        return usageError(translated("CommandLine", "unexpected argument '%1'.").arg(parser.positionalArguments().at(1)));
 
     StartRequest request;
     for (const auto &[definition, option] : settingOptions) {
@@ -91,8 +100,8 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
         const QString given = parser.value(option);
         const std::optional<QString> value = definition->normalised(given);
         if (!value)
-            return usageError(QStringLiteral("--%1=%2: the value must be %3.").arg(definition->key, given,
-                                                                                  definition->accepted));
+            return usageError(translated("CommandLine", "--%1=%2: the value must be %3.")
+                                  .arg(definition->key, given, definition->accepted()));
         request.settings[definition->key] = *value;
     }
     for (const auto &[definition, value, option] : switchOptions) {
@@ -103,7 +112,7 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
             QStringList both;
             for (const SettingSwitch &settingSwitch : definition->switches)
                 both << QStringLiteral("--") + settingSwitch.option;
-            return usageError(QStringLiteral("%1 cannot both be given.").arg(both.join(QLatin1String(" and "))));
+            return usageError(translated("CommandLine", "%1 and %2 cannot both be given.").arg(both[0], both[1]));
         }
         request.settings[definition->key] = value;
     }
@@ -111,6 +120,17 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
     if (!parser.positionalArguments().isEmpty())
         request.picture = parser.positionalArguments().constFirst();
     return request;
+}
+
+QString languageOption(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption language(QStringLiteral("language"), {}, QStringLiteral("code"));
+    parser.addOption(language);
+    // Every other option is unknown here: the parser reads on past them.
+    (void)parser.parse(arguments);
+    return parser.value(language);
 }
 
 } // namespace pictavo

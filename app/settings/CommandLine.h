@@ -32,4 +32,8 @@ struct EarlyExit
 // for the application object.
 std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &arguments);
 
+// The value of --language, looked for before the rest is read so that the command line's own texts speak the
+// language; empty when it is not given. Whether it is a language the toy speaks is checked by readCommandLine.
+QString languageOption(const QStringList &arguments);
+
 } // namespace pictavo

@@ -3,6 +3,8 @@
 // The table of settings. A new setting is a field in Settings and one row here.
 #include "settings/SettingDefinitions.h"
 
+#include "language/Languages.h"
+#include "language/Translations.h"
 #include "portrait/PicturesFolder.h"
 
 #include <QDir>
@@ -17,6 +19,19 @@
 namespace pictavo {
 
 namespace {
+
+// A text of the table, marked for translation where it is written and translated where it is shown.
+QString text(const char *source)
+{
+    return QString::fromUtf8(source);
+}
+
+// "open, gate or off"
+QString eitherOf(QStringList values)
+{
+    const QString last = values.takeLast();
+    return translated("Settings", "%1 or %2").arg(values.join(QLatin1String(", ")), last);
+}
 
 template <typename Value>
 struct Choice
@@ -41,8 +56,7 @@ SettingDefinition choiceSetting(QString key, QString label, QString explanation,
         values << choice.value;
     }
     definition.valueName = values.join(QLatin1Char('|'));
-    const QString last = values.takeLast();
-    definition.accepted = values.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+    definition.accepted = [values] { return eitherOf(values); };
     definition.valueIn = [field, choices](const Settings &settings) {
         for (const Choice<Value> &choice : choices) {
             if (choice.field == settings.*field)
@@ -77,8 +91,10 @@ SettingDefinition folderSetting(QString key, QString label, QString explanation,
     definition.key = std::move(key);
     definition.label = std::move(label);
     definition.explanation = std::move(explanation);
-    definition.accepted = QStringLiteral("the full path of a folder, or nothing for the default");
-    definition.valueName = QStringLiteral("folder");
+    definition.accepted = [] {
+        return translated("Settings", "the full path of a folder, or nothing for the default");
+    };
+    definition.valueName = text(QT_TRANSLATE_NOOP("Settings", "folder"));
     definition.emptyFolder = std::move(emptyFolder);
     definition.valueIn = [field](const Settings &settings) { return settings.*field; };
     definition.setIn = [field](Settings &settings, const QString &text) {
@@ -118,8 +134,10 @@ SettingDefinition secondsSetting(QString key, QString label, QString explanation
     definition.label = std::move(label);
     definition.explanation = std::move(explanation);
     definition.valueName = range.unit;
-    definition.accepted = QStringLiteral("a number of %1 from %2 to %3")
-                              .arg(range.unit, QString::number(range.minimum), QString::number(range.maximum));
+    definition.accepted = [range] {
+        return translated("Settings", "a number of %1 from %2 to %3")
+            .arg(inLanguage(range.unit), QString::number(range.minimum), QString::number(range.maximum));
+    };
     definition.valueIn = [field](const Settings &settings) {
         return QString::number(double((settings.*field).count()) / 1000.0);
     };
@@ -139,7 +157,47 @@ SettingDefinition secondsSetting(QString key, QString label, QString explanation
     return definition;
 }
 
+// The language of the toy's texts: the desktop's, or one the toy speaks, named in its own language. Read at start,
+// so a change applies at the next start.
+SettingDefinition languageSetting()
+{
+    SettingDefinition definition;
+    definition.key = QStringLiteral("language");
+    definition.label = text(QT_TRANSLATE_NOOP("Settings", "Language"));
+    definition.explanation =
+        text(QT_TRANSLATE_NOOP("Settings", "The language of the toy's words, for children and grown-ups alike. "
+                                           "A change applies when the toy is next started."));
+    definition.choices.push_back({QString(), text(QT_TRANSLATE_NOOP("Settings", "The desktop's language"))});
+    QStringList codes;
+    for (const Language &language : shippedLanguages()) {
+        definition.choices.push_back({language.code, language.ownName});
+        codes << language.code;
+    }
+    definition.valueName = text(QT_TRANSLATE_NOOP("Settings", "code"));
+    definition.accepted = [codes] {
+        return translated("Settings", "nothing for the desktop's language, or %1").arg(eitherOf(codes));
+    };
+    definition.valueIn = [](const Settings &settings) { return settings.language; };
+    definition.setIn = [](Settings &settings, const QString &text) {
+        if (text.trimmed().isEmpty()) {
+            settings.language.clear();
+            return true;
+        }
+        const Language *language = findLanguage(text);
+        if (!language)
+            return false;
+        settings.language = language->code;
+        return true;
+    };
+    return definition;
+}
+
 } // namespace
+
+QString inLanguage(const QString &tableText)
+{
+    return translated("Settings", tableText.toUtf8().constData());
+}
 
 std::optional<QString> SettingDefinition::normalised(const QString &text) const
 {
@@ -152,54 +210,68 @@ std::optional<QString> SettingDefinition::normalised(const QString &text) const
 const std::vector<SettingDefinition> &settingDefinitions()
 {
     static const std::vector<SettingDefinition> table{
-        choiceSetting<WebAccess>(QStringLiteral("web"), QStringLiteral("The web site"),
-                                 QStringLiteral("What \u201cMore games\u201d, the banner and the link under the fruit "
-                                                "do."),
+        choiceSetting<WebAccess>(QStringLiteral("web"), text(QT_TRANSLATE_NOOP("Settings", "The web site")),
+                                 text(QT_TRANSLATE_NOOP("Settings", "What “More games”, the banner and the link "
+                                                                    "under the fruit do.")),
                                  &Settings::web,
-                                 {{QStringLiteral("open"), WebAccess::Open, QStringLiteral("Open the web site")},
-                                  {QStringLiteral("gate"), WebAccess::Gate, QStringLiteral("Ask a grown-up first")},
-                                  {QStringLiteral("off"), WebAccess::Off, QStringLiteral("Never open it")}}),
+                                 {{QStringLiteral("open"), WebAccess::Open,
+                                   text(QT_TRANSLATE_NOOP("Settings", "Open the web site"))},
+                                  {QStringLiteral("gate"), WebAccess::Gate,
+                                   text(QT_TRANSLATE_NOOP("Settings", "Ask a grown-up first"))},
+                                  {QStringLiteral("off"), WebAccess::Off,
+                                   text(QT_TRANSLATE_NOOP("Settings", "Never open it"))}}),
         choiceSetting<PrintAccess>(
-            QStringLiteral("print"), QStringLiteral("Printing"),
-            QStringLiteral("What Ctrl+P does: it prints the picture through the system's print dialog."),
+            QStringLiteral("print"), text(QT_TRANSLATE_NOOP("Settings", "Printing")),
+            text(QT_TRANSLATE_NOOP("Settings",
+                                   "What Ctrl+P does: it prints the picture through the system's print dialog.")),
             &Settings::print,
-            {{QStringLiteral("on"), PrintAccess::On, QStringLiteral("Open the print dialog")},
-             {QStringLiteral("gate"), PrintAccess::Gate, QStringLiteral("Ask a grown-up before printing")},
-             {QStringLiteral("off"), PrintAccess::Off, QStringLiteral("Never print")}}),
-        folderSetting(QStringLiteral("picturesFolder"), QStringLiteral("Where pictures are saved"),
-                      QStringLiteral("The folder that Ctrl+S saves each picture into, as a PNG file."),
+            {{QStringLiteral("on"), PrintAccess::On, text(QT_TRANSLATE_NOOP("Settings", "Open the print dialog"))},
+             {QStringLiteral("gate"), PrintAccess::Gate,
+              text(QT_TRANSLATE_NOOP("Settings", "Ask a grown-up before printing"))},
+             {QStringLiteral("off"), PrintAccess::Off, text(QT_TRANSLATE_NOOP("Settings", "Never print"))}}),
+        folderSetting(QStringLiteral("picturesFolder"), text(QT_TRANSLATE_NOOP("Settings", "Where pictures are saved")),
+                      text(QT_TRANSLATE_NOOP("Settings",
+                                             "The folder that Ctrl+S saves each picture into, as a PNG file.")),
                       &Settings::picturesFolder, defaultPicturesFolder),
-        switchSetting(QStringLiteral("keepLastPicture"), QStringLiteral("Keep the last picture for next time"),
-                      QStringLiteral("The face made last is written down and comes back with the first undo "
-                                     "(Ctrl+Z) after the next start."),
+        switchSetting(QStringLiteral("keepLastPicture"),
+                      text(QT_TRANSLATE_NOOP("Settings", "Keep the last picture for next time")),
+                      text(QT_TRANSLATE_NOOP("Settings", "The face made last is written down and comes back with "
+                                                         "the first undo (Ctrl+Z) after the next start.")),
                       &Settings::keepLastPicture,
-                      {QStringLiteral("Keep it"), QStringLiteral("Keep nothing (nothing is written)")},
+                      {text(QT_TRANSLATE_NOOP("Settings", "Keep it")),
+                       text(QT_TRANSLATE_NOOP("Settings", "Keep nothing (nothing is written)"))},
                       {{{QStringLiteral("keep"), QStringLiteral("true"),
-                         QStringLiteral("Keep the last picture for next time, for this run.")},
+                         text(QT_TRANSLATE_NOOP("Settings", "Keep the last picture for next time, for this run."))},
                         {QStringLiteral("no-keep"), QStringLiteral("false"),
-                         QStringLiteral("Keep no picture and write nothing, for this run.")}}}),
-        switchSetting(QStringLiteral("clickToCarry"), QStringLiteral("Carry stickers with a click"),
-                      QStringLiteral("For a child who cannot hold a button down while moving: a click picks a "
-                                     "sticker up, it follows the mouse, the next click puts it down."),
+                         text(QT_TRANSLATE_NOOP("Settings", "Keep no picture and write nothing, for this run."))}}}),
+        switchSetting(QStringLiteral("clickToCarry"), text(QT_TRANSLATE_NOOP("Settings", "Carry stickers with a click")),
+                      text(QT_TRANSLATE_NOOP("Settings", "For a child who cannot hold a button down while moving: "
+                                                         "a click picks a sticker up, it follows the mouse, the "
+                                                         "next click puts it down.")),
                       &Settings::clickToCarry,
-                      {QStringLiteral("A click picks up, the next puts down"),
-                       QStringLiteral("Drag with a button held (as usual)")},
+                      {text(QT_TRANSLATE_NOOP("Settings", "A click picks up, the next puts down")),
+                       text(QT_TRANSLATE_NOOP("Settings", "Drag with a button held (as usual)"))},
                       {{QStringLiteral("click-to-carry"), QStringLiteral("true"),
-                        QStringLiteral("A click picks a sticker up and the next click puts it down, for this run.")}}),
+                        text(QT_TRANSLATE_NOOP("Settings", "A click picks a sticker up and the next click puts it "
+                                                           "down, for this run."))}}),
         choiceSetting<ScanMode>(
-            QStringLiteral("scan"), QStringLiteral("Play with switches"),
-            QStringLiteral("For a child who plays with big switches that send Space and Enter. A highlight goes "
-                           "round the kinds of sticker and the buttons, then the stickers, then the places on the "
-                           "fruit. With one switch it moves on by itself and Space chooses; with two, Space moves "
-                           "it on and Enter chooses."),
+            QStringLiteral("scan"), text(QT_TRANSLATE_NOOP("Settings", "Play with switches")),
+            text(QT_TRANSLATE_NOOP("Settings",
+                                   "For a child who plays with big switches that send Space and Enter. A highlight "
+                                   "goes round the kinds of sticker and the buttons, then the stickers, then the "
+                                   "places on the fruit. With one switch it moves on by itself and Space chooses; "
+                                   "with two, Space moves it on and Enter chooses.")),
             &Settings::scan,
-            {{QStringLiteral("off"), ScanMode::Off, QStringLiteral("No switches (as usual)")},
-             {QStringLiteral("one"), ScanMode::OneSwitch, QStringLiteral("One switch")},
-             {QStringLiteral("two"), ScanMode::TwoSwitch, QStringLiteral("Two switches")}}),
-        secondsSetting(QStringLiteral("scanInterval"), QStringLiteral("Time on each item with one switch"),
-                       QStringLiteral("How long the highlight stays on each item before it moves on by itself, "
-                                      "in seconds. A child who needs longer to press the switch needs more."),
-                       &Settings::scanInterval, {0.5, 10, 0.5, 1, QStringLiteral("seconds")}),
+            {{QStringLiteral("off"), ScanMode::Off, text(QT_TRANSLATE_NOOP("Settings", "No switches (as usual)"))},
+             {QStringLiteral("one"), ScanMode::OneSwitch, text(QT_TRANSLATE_NOOP("Settings", "One switch"))},
+             {QStringLiteral("two"), ScanMode::TwoSwitch, text(QT_TRANSLATE_NOOP("Settings", "Two switches"))}}),
+        secondsSetting(QStringLiteral("scanInterval"),
+                       text(QT_TRANSLATE_NOOP("Settings", "Time on each item with one switch")),
+                       text(QT_TRANSLATE_NOOP("Settings", "How long the highlight stays on each item before it "
+                                                          "moves on by itself, in seconds. A child who needs longer "
+                                                          "to press the switch needs more.")),
+                       &Settings::scanInterval, {0.5, 10, 0.5, 1, text(QT_TRANSLATE_NOOP("Settings", "seconds"))}),
+        languageSetting(),
     };
     return table;
 }

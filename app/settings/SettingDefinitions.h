@@ -15,6 +15,8 @@
 
 namespace pictavo {
 
+// The texts of the table a person reads are kept in English, the toy's own language, and shown through
+// inLanguage(): the table is made before the language of the run is known.
 struct SettingChoice
 {
     QString value;  // as written in the files and on the command line
@@ -50,7 +52,8 @@ struct SettingDefinition
     QString explanation;
     std::vector<SettingChoice> choices;  // for a choice
     std::optional<SettingRange> range;   // for a number
-    QString accepted;   // what the values may be, for messages: "open, gate or off"
+    // What the values may be, for messages, in the language of the run: "open, gate or off".
+    std::function<QString()> accepted;
     QString valueName;  // for the option's help: "open|gate|off", "folder", "seconds"
     // What an empty folder stands for, as a path; for a folder.
     std::function<QString()> emptyFolder;
@@ -64,6 +67,9 @@ struct SettingDefinition
     // The setting's own spelling of a text it accepts, or nothing.
     std::optional<QString> normalised(const QString &text) const;
 };
+
+// A label, explanation, choice, unit or value name of the table in the language of the run.
+QString inLanguage(const QString &tableText);
 
 // In the order the grown-ups' window and the help page show them.
 const std::vector<SettingDefinition> &settingDefinitions();

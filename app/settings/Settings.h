@@ -32,6 +32,9 @@ struct Settings
     // when it moves by itself.
     ScanMode scan = ScanMode::Off;
     std::chrono::milliseconds scanInterval = SwitchScanning::DefaultInterval;
+    // The language of the toy's texts, as a shipped language's code; empty for the desktop's language. Read at
+    // start only.
+    QString language;
 
     bool operator==(const Settings &) const = default;
 };

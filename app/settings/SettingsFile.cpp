@@ -4,6 +4,7 @@
 // else is reported as a whole instead of being read as settings.
 #include "settings/SettingsFile.h"
 
+#include "language/Translations.h"
 #include "portrait/FolderMaking.h"
 #include "settings/IniLines.h"
 #include "settings/SettingDefinitions.h"
@@ -38,21 +39,21 @@ FileText readText(const QString &path)
     if (!info.exists())
         return {};
     if (info.isDir())
-        return {std::nullopt, QStringLiteral("is a folder, not a file")};
+        return {std::nullopt, translated("SettingsFile", "is a folder, not a file")};
     if (!info.isFile())
-        return {std::nullopt, QStringLiteral("is not a plain file")};
+        return {std::nullopt, translated("SettingsFile", "is not a plain file")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+        return {std::nullopt, translated("SettingsFile", "cannot be read (%1)").arg(file.errorString())};
     const QByteArray bytes = file.read(LargestSettingsFile + 1);
     if (file.error() != QFile::NoError)
-        return {std::nullopt, QStringLiteral("cannot be read (%1)").arg(file.errorString())};
+        return {std::nullopt, translated("SettingsFile", "cannot be read (%1)").arg(file.errorString())};
     if (bytes.size() > LargestSettingsFile)
-        return {std::nullopt, QStringLiteral("is too large to be a settings file")};
+        return {std::nullopt, translated("SettingsFile", "is too large to be a settings file")};
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);
     if (utf8.hasError() || bytes.contains('\0'))
-        return {std::nullopt, QStringLiteral("is not a text file")};
+        return {std::nullopt, translated("SettingsFile", "is not a text file")};
     return {bytes, {}};
 }
 
@@ -62,13 +63,13 @@ QString describe(const QVariant &value)
         return shownText(value.toString());
     if (value.metaType().id() == QMetaType::QStringList)
         return shownText(value.toStringList().join(QLatin1String(", ")));
-    return QStringLiteral("(a value that is not text)");
+    return translated("SettingsFile", "(a value that is not text)");
 }
 
 void readGeneralGroup(const QSettings &ini, bool systemWide, SettingsFileContent &content)
 {
     const auto notAccepted = [&content](const QString &key, const QVariant &value, const QString &accepted) {
-        return QStringLiteral("%1: %2=%3 is not accepted (%4)").arg(content.path, key, describe(value), accepted);
+        return translated("SettingsFile", "%1: %2=%3 is not accepted (%4)").arg(content.path, key, describe(value), accepted);
     };
     for (const QString &key : ini.childKeys()) {
         const QVariant value = ini.value(key);
@@ -79,15 +80,16 @@ void readGeneralGroup(const QSettings &ini, bool systemWide, SettingsFileContent
                 content.locked = text == QLatin1String("true");
             else
                 content.problems.push_back({content.path, {},
-                                            notAccepted(key, value, QStringLiteral("true or false"))
-                                                + QStringLiteral("; the file locks nothing")});
+                                            translated("SettingsFile", "%1; the file locks nothing")
+                                                .arg(notAccepted(key, value,
+                                                                 translated("SettingsFile", "true or false")))});
         } else if (const SettingDefinition *definition = findSetting(key)) {
             const std::optional<QString> accepted =
                 isText ? definition->normalised(value.toString()) : std::nullopt;
             if (accepted)
                 content.values[key] = *accepted;
             else
-                content.problems.push_back({content.path, key, notAccepted(key, value, definition->accepted)});
+                content.problems.push_back({content.path, key, notAccepted(key, value, definition->accepted())});
         }
         // Other keys belong to no setting of this version; they are left alone.
     }
@@ -164,7 +166,7 @@ SettingsFileContent readSettingsFile(const QString &path, bool systemWide)
         content.problems.push_back({content.path, {}, content.path + QLatin1Char(' ') + problem});
     };
     if (!file.problem.isEmpty()) {
-        wholeFile(file.problem + QStringLiteral("; none of its settings are used"));
+        wholeFile(translated("SettingsFile", "%1; none of its settings are used").arg(file.problem));
         return content;
     }
     if (!file.bytes)
@@ -172,7 +174,7 @@ SettingsFileContent readSettingsFile(const QString &path, bool systemWide)
     // Qt's reader is handed a private copy of the bytes checked above, never a file that may change meanwhile.
     QTemporaryFile copy;
     if (!copy.open() || copy.write(*file.bytes) < 0 || !copy.flush()) {
-        wholeFile(QStringLiteral("cannot be read (no room for a working copy: %1); none of its settings are used")
+        wholeFile(translated("SettingsFile", "cannot be read (no room for a working copy: %1); none of its settings are used")
                       .arg(copy.errorString()));
         return content;
     }
@@ -192,10 +194,10 @@ std::optional<QString> saveSetting(const QString &path, const QString &key, cons
         return failure;
     QSaveFile save(path);
     if (!save.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written (%2)").arg(path, save.errorString());
+        return translated("SettingsFile", "%1 cannot be written (%2)").arg(path, save.errorString());
     save.write(withSetting(file.bytes.value_or(QByteArray()), key, value));
     if (!save.commit())
-        return QStringLiteral("%1 cannot be written (%2)").arg(path, save.errorString());
+        return translated("SettingsFile", "%1 cannot be written (%2)").arg(path, save.errorString());
     return std::nullopt;
 }
 

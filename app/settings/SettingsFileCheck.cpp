@@ -5,6 +5,7 @@
 // nothing must not go unnoticed, so each such line is named here.
 #include "settings/SettingsFileCheck.h"
 
+#include "language/Translations.h"
 #include "settings/IniLines.h"
 #include "settings/SettingDefinitions.h"
 #include "settings/ShownText.h"
@@ -50,16 +51,16 @@ QString lineProblem(const IniLine &line, const QByteArray &file, bool systemWide
         return {};
     switch (line.kind) {
     case IniLine::Kind::Group:
-        return line.groupClosed ? QString() : QStringLiteral("%1: the group has no closing ]").arg(shownText(text));
+        return line.groupClosed ? QString() : translated("SettingsFile", "%1: the group has no closing ]").arg(shownText(text));
     case IniLine::Kind::Unreadable: {
         // "locked true" or "locked: true", a key and a value with something else than '=' between them.
         static const QRegularExpression keyAndValue(QStringLiteral("^([^\\s:]+)[\\s:]+(.+)$"));
         const QRegularExpressionMatch parts = keyAndValue.match(text);
         const QString meant = parts.hasMatch() ? meantKey(parts.captured(1)) : QString();
         if (!meant.isEmpty())
-            return QStringLiteral("%1: not a setting (no =); did you mean %2=%3?")
+            return translated("SettingsFile", "%1: not a setting (no =); did you mean %2=%3?")
                 .arg(shownText(text), meant, shownText(parts.captured(2)));
-        return QStringLiteral("%1: not a setting (no =); the line is left out").arg(shownText(text));
+        return translated("SettingsFile", "%1: not a setting (no =); the line is left out").arg(shownText(text));
     }
     case IniLine::Kind::Setting:
         break;
@@ -68,12 +69,12 @@ QString lineProblem(const IniLine &line, const QByteArray &file, bool systemWide
     if (meant.isEmpty())
         return {};
     if (!line.inGeneral)
-        return QStringLiteral("%1 in [%2] is not read; settings belong in [General]")
+        return translated("SettingsFile", "%1 in [%2] is not read; settings belong in [General]")
             .arg(shownText(line.key), shownText(line.group));
     if (meant == LockKey && !systemWide)
-        return QStringLiteral("%1: only a system-wide file can lock settings").arg(shownText(line.key));
+        return translated("SettingsFile", "%1: only a system-wide file can lock settings").arg(shownText(line.key));
     if (line.key != meant)
-        return QStringLiteral("%1: not a setting; did you mean %2?").arg(shownText(line.key), meant);
+        return translated("SettingsFile", "%1: not a setting; did you mean %2?").arg(shownText(line.key), meant);
     return {};
 }
 

@@ -4,6 +4,7 @@
 // important first), the command line, the user's file, the other system-wide files, the built-in default.
 #include "settings/SettingsStore.h"
 
+#include "language/Translations.h"
 #include "settings/SettingDefinitions.h"
 #include "settings/SettingsFilesWatch.h"
 
@@ -30,12 +31,24 @@ SettingsLocations SettingsLocations::forThisAccount()
 }
 
 SettingsStore::SettingsStore(SettingsLocations locations, std::map<QString, QString> options)
+    : SettingsStore(std::move(locations), std::move(options), Following::Files)
+{
+}
+
+SettingsStore::SettingsStore(SettingsLocations locations, std::map<QString, QString> options, Following following)
     : m_locations(std::move(locations)), m_options(std::move(options))
 {
     readFiles();
     resolve();
+    if (following == Following::Nothing)
+        return;
     auto *watch = new SettingsFilesWatch(QStringList{m_locations.userFile} + m_locations.systemFiles, this);
     connect(watch, &SettingsFilesWatch::filesChanged, this, &SettingsStore::readFilesAgain);
+}
+
+Settings SettingsStore::readOnce(SettingsLocations locations, std::map<QString, QString> options)
+{
+    return SettingsStore(std::move(locations), std::move(options), Following::Nothing).value();
 }
 
 void SettingsStore::readFiles()
@@ -101,11 +114,11 @@ QStringList SettingsStore::problems(const QString &key) const
     QStringList found;
     // An empty value stands for the default, which the reader would not see in an empty word.
     const QString used = definition ? definition->valueIn(m_value) : QString();
-    const QString usedShown = used.isEmpty() ? QStringLiteral("the default") : used;
+    const QString usedShown = used.isEmpty() ? translated("SettingsStore", "the default") : used;
     const auto collect = [&](const SettingsFileContent &file) {
         for (const SettingsProblem &problem : file.problems) {
             if (problem.key == key)
-                found << (definition ? problem.text + QStringLiteral("; using ") + usedShown : problem.text);
+                found << (definition ? translated("SettingsStore", "%1; using %2").arg(problem.text, usedShown) : problem.text);
         }
     };
     for (const SettingsFileContent &file : m_systemFiles)
@@ -122,7 +135,7 @@ QStringList SettingsStore::warnings() const
         const auto option = m_options.find(definition.key);
         const SettingOrigin used = origin(definition.key);
         if (option != m_options.end() && used.locked && option->second != definition.valueIn(m_value))
-            lines << QStringLiteral("--%1=%2 is ignored: %3 fixes %1 to %4")
+            lines << translated("SettingsStore", "--%1=%2 is ignored: %3 fixes %1 to %4")
                          .arg(definition.key, option->second, used.file, definition.valueIn(m_value));
     }
     return lines;
@@ -132,12 +145,12 @@ std::optional<QString> SettingsStore::change(const QString &key, const QString &
 {
     const SettingDefinition *definition = findSetting(key);
     if (!definition)
-        return QStringLiteral("%1 is not a setting of this toy").arg(key);
+        return translated("SettingsStore", "%1 is not a setting of this toy").arg(key);
     const std::optional<QString> accepted = definition->normalised(value);
     if (!accepted)
-        return QStringLiteral("%1=%2 is not accepted (%3)").arg(key, value, definition->accepted);
+        return translated("SettingsStore", "%1=%2 is not accepted (%3)").arg(key, value, definition->accepted());
     if (origin(key).locked)
-        return QStringLiteral("%1 is fixed by %2").arg(key, origin(key).file);
+        return translated("SettingsStore", "%1 is fixed by %2").arg(key, origin(key).file);
     if (const std::optional<QString> failure = saveSetting(m_locations.userFile, key, *accepted))
         return failure;
     m_userFile.values[key] = *accepted;

@@ -46,6 +46,10 @@ public:
     // `options`: the command line's values by key, already checked against the table.
     SettingsStore(SettingsLocations locations, std::map<QString, QString> options);
 
+    // The settings as the files and the options give them now, read once and not followed, with no application
+    // object needed: for what is decided before it exists, the language of the command line's texts.
+    static Settings readOnce(SettingsLocations locations, std::map<QString, QString> options);
+
     const SettingsLocations &locations() const { return m_locations; }
     const Settings &value() const { return m_value; }
     SettingOrigin origin(const QString &key) const;
@@ -64,6 +68,9 @@ signals:
     void changed();
 
 private:
+    enum class Following { Files, Nothing };
+    SettingsStore(SettingsLocations locations, std::map<QString, QString> options, Following following);
+
     void readFiles();
     void resolve();
     // The files as they are now, over the options of this run that no grown-up has overruled here.

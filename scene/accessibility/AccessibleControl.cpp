@@ -33,11 +33,14 @@ int stickerNumber(const TForm2 &scene, const WindowlessControl &control)
 }
 
 // The catalogue is built into the program and held against its pictures by the tests. Were it unreadable all the
-// same, the controls would go unnamed rather than every question of a screen reader ending in an error box.
+// same, the controls would go unnamed rather than every question of a screen reader ending in an error box. The
+// catalogue's names are English; the build lists them for translation under "Catalogue".
 QString catalogueName(QString (StickerCatalogue::*name)(int) const, int number)
 {
     try {
-        return (StickerCatalogue::builtIn().*name)(number);
+        const QString english = (StickerCatalogue::builtIn().*name)(number);
+        return english.isEmpty() ? english
+                                 : QCoreApplication::translate("Catalogue", english.toUtf8().constData());
     } catch (const DataFileError &error) {
         qWarning("%s", error.what());
         return {};

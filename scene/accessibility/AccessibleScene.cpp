@@ -5,6 +5,8 @@
 #include "accessibility/AccessibleScene.h"
 
 #include "Unit2.h"
+
+#include <QCoreApplication>
 #include "accessibility/AccessibleControl.h"
 
 namespace pictavo {
@@ -65,10 +67,11 @@ QString AccessibleScene::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("Play area");
+        return QCoreApplication::translate("AccessibleScene", "Play area");
     case QAccessible::Description:
-        return QStringLiteral("The arrow keys, Page Up and Page Down choose a sticker; Enter or Space picks it up "
-                              "and puts it down; Esc puts it back.");
+        return QCoreApplication::translate("AccessibleScene",
+                                           "The arrow keys, Page Up and Page Down choose a sticker; Enter or Space "
+                                           "picks it up and puts it down; Esc puts it back.");
     default:
         return QAccessibleWidget::text(t);
     }

@@ -5,6 +5,7 @@
 // a message instead of a large read.
 #include "state/PngTextChunk.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QtEndian>
 
@@ -69,8 +70,16 @@ std::optional<QByteArray> readExactly(QIODevice &device, qint64 size)
     return bytes;
 }
 
-const QString CutShort = QStringLiteral("is cut short");
-const QString Damaged = QStringLiteral("is damaged");
+// Asked each time, in the language of the moment.
+QString cutShort()
+{
+    return QCoreApplication::translate("SavedPictureFile", "is cut short");
+}
+
+QString damaged()
+{
+    return QCoreApplication::translate("SavedPictureFile", "is damaged");
+}
 
 } // namespace
 
@@ -88,19 +97,19 @@ std::variant<QByteArray, QString> readPngText(QIODevice &device, QByteArrayView 
 {
     const auto signature = readExactly(device, Signature.size());
     if (!signature || *signature != Signature)
-        return QStringLiteral("is not a PNG image");
+        return QCoreApplication::translate("SavedPictureFile", "is not a PNG image");
     const QByteArray ours = keyword.toByteArray() + '\0';
     std::optional<QByteArray> found;
     for (bool first = true;; first = false) {
         const auto lengthAndType = readExactly(device, 8);
         if (!lengthAndType)
-            return first ? QStringLiteral("is not a PNG image") : CutShort;
+            return first ? QCoreApplication::translate("SavedPictureFile", "is not a PNG image") : cutShort();
         const quint32 length = qFromBigEndian<quint32>(lengthAndType->constData());
         const QByteArray type = lengthAndType->sliced(4);
         if (first && (type != "IHDR" || length != HeaderLength))
-            return QStringLiteral("is not a PNG image");
+            return QCoreApplication::translate("SavedPictureFile", "is not a PNG image");
         if (length > LargestLength || !isChunkType(type) || (type == "IEND" && length != 0))
-            return Damaged;
+            return damaged();
 
         // Only these are read, and none of them can be large: the header is 13 bytes, the end is empty, and a
         // text of ours has its limit.
@@ -109,38 +118,38 @@ std::variant<QByteArray, QString> readPngText(QIODevice &device, QByteArrayView 
         if (!read) {
             // The pixels and everything else we have no use for, checksum and all.
             if (device.skip(qint64(length) + 4) != qint64(length) + 4)
-                return CutShort;
+                return cutShort();
             continue;
         }
         // A text chunk is read as far as its keyword, and on only when the keyword is ours.
         const qint64 head = text ? std::min<qint64>(length, ours.size()) : length;
         const auto start = readExactly(device, head);
         if (!start)
-            return CutShort;
+            return cutShort();
         const bool isOurs = text && *start == ours;
         if (text && !isOurs) {
             if (device.skip(qint64(length) - head + 4) != qint64(length) - head + 4)
-                return CutShort;
+                return cutShort();
             continue;
         }
         if (isOurs && qint64(length) - head > maxTextSize)
-            return QStringLiteral("holds a Pictavo picture that is too large to read");
+            return QCoreApplication::translate("SavedPictureFile", "holds a Pictavo picture that is too large to read");
         const auto rest = readExactly(device, qint64(length) - head);
         const auto crc = readExactly(device, 4);
         if (!rest || !crc)
-            return CutShort;
+            return cutShort();
         if (qFromBigEndian<quint32>(crc->constData()) != crc32(type + *start + *rest))
-            return Damaged;
+            return damaged();
         if (isOurs) {
             if (found)
-                return QStringLiteral("holds two Pictavo pictures");
+                return QCoreApplication::translate("SavedPictureFile", "holds two Pictavo pictures");
             found = *rest;
         }
         if (type == "IEND")
             break;
     }
     if (!found)
-        return QStringLiteral("is not a picture saved by Pictavo");
+        return QCoreApplication::translate("SavedPictureFile", "is not a picture saved by Pictavo");
     return *found;
 }
 

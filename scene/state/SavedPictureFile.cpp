@@ -6,6 +6,7 @@
 
 #include "state/PngTextChunk.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,16 +30,16 @@ std::variant<SavedSceneState, QString> readSavedPictureFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return QStringLiteral("is a folder, not a picture");
+        return QCoreApplication::translate("SavedPictureFile", "is a folder, not a picture");
     if (info.exists() && !info.isFile())
-        return QStringLiteral("is not a file");
+        return QCoreApplication::translate("SavedPictureFile", "is not a file");
     if (info.isFile() && info.size() > SavedPictureMaxFileSize)
-        return QStringLiteral("is too large to be a picture saved by Pictavo");
+        return QCoreApplication::translate("SavedPictureFile", "is too large to be a picture saved by Pictavo");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (!info.exists() && QFileInfo(info.absolutePath()).isDir())
-            return QStringLiteral("does not exist");
-        return QStringLiteral("cannot be read (%1)").arg(file.errorString());
+            return QCoreApplication::translate("SavedPictureFile", "does not exist");
+        return QCoreApplication::translate("SavedPictureFile", "cannot be read (%1)").arg(file.errorString());
     }
     return readSavedPicture(file);
 }

@@ -5,6 +5,8 @@
 // The time line needs no new version: a kept file never has one, so every reader of kept files reads what is kept.
 #include "state/SceneStateFile.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 
 #include <algorithm>
@@ -84,27 +86,27 @@ std::variant<SceneState, QString> readSceneStateFile(QByteArrayView bytes)
 std::variant<SavedSceneState, QString> readSavedSceneStateFile(QByteArrayView bytes)
 {
     if (bytes.isEmpty())
-        return QStringLiteral("is empty");
+        return QCoreApplication::translate("SceneStateFile", "is empty");
     if (bytes.size() > SceneStateFileMaxSize)
-        return QStringLiteral("is too large to be a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is too large to be a Pictavo picture");
     if (!bytes.startsWith(Magic + ' '))
-        return QStringLiteral("is not a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is not a Pictavo picture");
     QList<QByteArrayView> lines;
     for (QByteArrayView rest = bytes; !rest.isEmpty();) {
         const qsizetype end = rest.indexOf('\n');
         if (end < 0)
-            return QStringLiteral("is cut short");
+            return QCoreApplication::translate("SceneStateFile", "is cut short");
         lines << rest.first(end);
         rest = rest.sliced(end + 1);
     }
     const QList<QByteArray> header = lines.first().toByteArray().split(' ');
     if (header.size() != 3 || header[0] + ' ' + header[1] != Magic)
-        return QStringLiteral("is not a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is not a Pictavo picture");
     const auto version = whole(header[2], 1, std::numeric_limits<int>::max());
     if (!version)
-        return QStringLiteral("is not a Pictavo picture");
+        return QCoreApplication::translate("SceneStateFile", "is not a Pictavo picture");
     if (*version > Version)
-        return QStringLiteral("was written by a newer version of Pictavo");
+        return QCoreApplication::translate("SceneStateFile", "was written by a newer version of Pictavo");
 
     SceneState state = SceneState::start(1);
     QDateTime savedAt;
@@ -116,7 +118,7 @@ std::variant<SavedSceneState, QString> readSavedSceneStateFile(QByteArrayView by
         if (fields.size() == 2 && fields[0] == "background" && !backgroundSeen) {
             const auto background = whole(fields[1], 1, 4);
             if (!background)
-                return QStringLiteral("has a background that is not 1 to 4");
+                return QCoreApplication::translate("SceneStateFile", "has a background that is not 1 to 4");
             state.background = *background;
             backgroundSeen = true;
             continue;
@@ -132,12 +134,12 @@ std::variant<SavedSceneState, QString> readSavedSceneStateFile(QByteArrayView by
         const auto x = index ? whole(fields[1], -CoordinateLimit, CoordinateLimit) : std::nullopt;
         const auto y = index ? whole(fields[2], -CoordinateLimit, CoordinateLimit) : std::nullopt;
         if (!x || !y || seen[*index])
-            return QStringLiteral("has a line (%1) that is not a sticker's place").arg(number + 1);
+            return QCoreApplication::translate("SceneStateFile", "has a line (%1) that is not a sticker's place").arg(number + 1);
         seen[*index] = true;
         state.stickers[*index] = QPoint(*x, *y);
     }
     if (!backgroundSeen || std::find(seen.begin(), seen.end(), false) != seen.end())
-        return QStringLiteral("does not name the background and every sticker");
+        return QCoreApplication::translate("SceneStateFile", "does not name the background and every sticker");
     state.cartoonIndex = static_cast<std::uint8_t>(state.background);
     return SavedSceneState{state, savedAt};
 }

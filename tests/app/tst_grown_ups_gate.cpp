@@ -212,6 +212,30 @@ private slots:
         QTest::newRow("no third digit") << QList<int>{Qt::Key_5, Qt::Key_6, Qt::Key_0, Qt::Key_Return} << 1;
     }
 
+    void theAnswerIsReadInAnyScriptsDigits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("actions");
+        QTest::newRow("Arabic-Indic") << QStringLiteral("\u0665\u0666") << 1;
+        QTest::newRow("Eastern Arabic-Indic") << QStringLiteral("\u06F5\u06F6") << 1;
+        QTest::newRow("Arabic-Indic, wrong") << QStringLiteral("\u0665\u0665") << 0;
+        QTest::newRow("letters in between") << QStringLiteral("5x\u0666") << 1;
+    }
+
+    // As a keyboard of that script sends them: one key event with its text for each digit.
+    void theAnswerIsReadInAnyScriptsDigits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, actions);
+        Stage stage;
+        stage.ask();
+        QTRY_COMPARE(QApplication::activeWindow(), stage.gate);
+        for (const QChar character : typed)
+            QTest::sendKeyEvent(QTest::Click, stage.answer(), Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::keyClick(stage.answer(), Qt::Key_Return);
+        QCOMPARE(stage.actions, actions);
+    }
+
     // Keys go where the focus is, as the window system sends them.
     void theBoxWorksWithTheKeyboardAlone()
     {

@@ -17,6 +17,7 @@
 #include "portrait/PortraitCommands.h"
 #include "scanning/WindowScanning.h"
 #include "settings/FollowSettings.h"
+#include "sounds/ToySounds.h"
 #include "web/BannerControl.h"
 #include "web/SingleClickButton.h"
 #include "web/WebControls.h"
@@ -120,6 +121,8 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     });
     Web = new WebControls(*this);
     Scanning = new WindowScanning(*this, std::move(scanClock));
+    Sounds = new ToySounds(*this);
+    GrownUps->addToSettingRow(QStringLiteral("sounds"), [this](QWidget *parent) { return Sounds->makeTryIt(parent); });
     new WindowPlacement(*this);
 
     connect(this, &TForm1::pictureChanged, History, &PictureHistory::recordStep);
@@ -127,6 +130,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     connect(this, &TForm1::sceneBuilt, History, &PictureHistory::followScene);
     connect(this, &TForm1::sceneBuilt, Carrying, &CarryingByClick::followScene);
     connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
+    connect(this, &TForm1::sceneBuilt, Sounds, &ToySounds::followScene);
     connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
     connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
 }
@@ -138,6 +142,7 @@ void TForm1::useSettings(SettingsStore &store)
     followSettings(store, *Carrying);
     followSettings(store, *Web);
     followSettings(store, *SaveCopyPrint);
+    followSettings(store, *Sounds);
     followSettings(store, *Scanning);
     GrownUps->useSettings(store);
 }

@@ -63,7 +63,8 @@ QString originNote(const SettingDefinition &definition, const SettingOrigin &ori
 
 } // namespace
 
-SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(parent), m_store(store)
+SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent, const RowExtras &extras)
+    : QDialog(parent), m_store(store)
 {
     setWindowTitle(title());
     makeWhite(*this);
@@ -85,7 +86,7 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
     for (const SettingDefinition &definition : settingDefinitions())
-        addRow(definition, *rows);
+        addRow(definition, *rows, extras);
     rows->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -111,7 +112,7 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     resize(InitialWidth, std::min(layout->sizeHint().height() - scroll->sizeHint().height() + rowsHeight, screenHeight));
 }
 
-void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout)
+void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout, const RowExtras &extras)
 {
     layout.addSpacing(14);
     layout.addWidget(textLabel(inLanguage(definition.label), tahoma(15, true), CaptionBlue, this));
@@ -135,6 +136,8 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
         number = addNumber(definition, layout);
         break;
     }
+    if (const auto extra = extras.find(definition.key); extra != extras.end())
+        layout.addWidget(extra->second(this));
 
     Row row{&definition, choices, folder, number, textLabel({}, font(), NoteGrey, this),
             textLabel({}, font(), ProblemRed, this)};

@@ -41,9 +41,10 @@ constexpr int ToolbarTextSize = 11;
 
 QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {
-    const QFont font = tahoma(ToolbarTextSize, true);
-    button->setFont(font);
-    button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
+    const FittedCaption fitted = fitCaption(caption, tahoma(ToolbarTextSize, true),
+                                            geometry.size() - QSize(ButtonTextMargin, ButtonTextMargin));
+    button->setFont(fitted.font);
+    button->setText(fitted.text);
     // Read aloud in one piece, without the line break that wrapping put in.
     button->setAccessibleName(caption);
     QPalette palette = button->palette();

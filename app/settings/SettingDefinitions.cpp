@@ -174,6 +174,8 @@ SettingDefinition languageSetting()
         codes << language.code;
     }
     definition.valueName = text(QT_TRANSLATE_NOOP("Settings", "code"));
+    // A language the toy does not speak is no reason not to play: the run speaks the desktop's.
+    definition.mistakenOptionIsPassedOver = true;
     definition.accepted = [codes] {
         return translated("Settings", "nothing for the desktop's language, or %1").arg(eitherOf(codes));
     };

@@ -3,7 +3,7 @@
 # The toy's texts in every shipped language. The build runs lrelease on each translations/pictavo_XX.ts and
 # builds the .qm files into the program under :/i18n;
 #     cmake --build --preset default --target update_translations
-# runs lupdate over the program's and the scene's sources and the catalogue's names, adding new texts to the .ts
+# runs lupdate over the program's, its sound output's and the scene's sources and the catalogue's names, adding new texts to the .ts
 # files as unfinished and dropping texts no longer used.
 set(PICTAVO_LANGUAGES ro fr de es it pt_BR ar)
 
@@ -31,7 +31,7 @@ set(pictavo_catalogue_names_file ${CMAKE_CURRENT_BINARY_DIR}/CatalogueNames.cpp)
 file(CONFIGURE OUTPUT ${pictavo_catalogue_names_file} CONTENT "${pictavo_catalogue_names}")
 
 set(pictavo_translated_sources ${pictavo_catalogue_names_file})
-foreach(library pictavo_app pictavo_scene)
+foreach(library pictavo_app pictavo-sound-output pictavo_scene)
     get_target_property(sources ${library} SOURCES)
     get_target_property(folder ${library} SOURCE_DIR)
     list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")

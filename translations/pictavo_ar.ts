@@ -889,5 +889,9 @@ Nothing was changed.</source>
         <source>Try it</source>
         <translation>جرّبه</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>لا يمكن تحميل مخرج الصوت الخاص باللعبة: %1</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,9 @@ Nichts wurde geändert.</translation>
         <source>Try it</source>
         <translation>Ausprobieren</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>Die Tonausgabe des Spiels kann nicht geladen werden: %1</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,9 @@ No ha cambiado nada.</translation>
         <source>Try it</source>
         <translation>Probar</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>No se puede cargar la salida de sonido del juguete: %1</translation>
+    </message>
 </context>
 </TS>

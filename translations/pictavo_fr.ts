@@ -889,5 +889,9 @@ Rien n&apos;a changé.</translation>
         <source>Try it</source>
         <translation>Essayer</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>La sortie son du jouet ne peut pas être chargée&#xa0;: %1</translation>
+    </message>
 </context>
 </TS>

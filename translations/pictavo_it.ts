@@ -889,5 +889,9 @@ Non è cambiato niente.</translation>
         <source>Try it</source>
         <translation>Prova</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>Non si può caricare l&apos;uscita audio del gioco: %1</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,9 @@ Nada mudou.</translation>
         <source>Try it</source>
         <translation>Experimentar</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>Não é possível carregar a saída de som do brinquedo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -889,5 +889,9 @@ Nu s-a schimbat nimic.</translation>
         <source>Try it</source>
         <translation>Încearcă</translation>
     </message>
+    <message>
+        <source>The toy&apos;s sound output cannot be loaded: %1</source>
+        <translation>Ieșirea de sunet a jucăriei nu poate fi încărcată: %1</translation>
+    </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
 #include "ErrorReporter.h"
 #include "Unit1.h"
 #include "Unit2.h"
-#include "sounds/QtSoundPlayer.h"
+#include "sounds/SoundOutputLoading.h"
 #include "state/Portrait.h"
 
 #include <QEvent>
@@ -19,7 +19,7 @@
 namespace pictavo {
 
 ToySounds::ToySounds(TForm1 &window)
-    : QObject(&window), m_toolbar(*window.ScrollBox1), m_makePlayer([] { return std::make_unique<QtSoundPlayer>(); })
+    : QObject(&window), m_toolbar(*window.ScrollBox1), m_makePlayer(loadSoundOutput)
 {
     // The toolbar is painted with the window's first picture; the window itself, all covered, may never be.
     m_toolbar.installEventFilter(this);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stream the sound output reads: each sound whole and in time, overlapping sounds added and held within 16 bits,
 // silence between them so the output never runs dry, and word of a long quiet only once everything has been heard.
-#include "sounds/SoundMixer.h"
+#include "SoundMixer.h"
 
 #include <QSignalSpy>
 #include <QTest>

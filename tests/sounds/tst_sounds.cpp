@@ -4,7 +4,7 @@
 // as its moment in play, never reaches full scale, starts and ends at zero without a click, and the two put-downs
 // sound different.
 #include "SoundRecipes.h"
-#include "sounds/WavFile.h"
+#include "WavFile.h"
 
 #include <QFile>
 #include <QProcess>

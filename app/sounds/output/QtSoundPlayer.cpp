@@ -3,10 +3,10 @@
 // Qt's own sound effect opens a stream per sound and closes it as soon as the last sample is handed over; with a
 // sound server that buffers most of a second, a sound as short as a pick-up is then never heard. One stream that the
 // toy keeps fed, with silence after the sound, lets every sound play to its end.
-#include "sounds/QtSoundPlayer.h"
+#include "QtSoundPlayer.h"
 
-#include "sounds/SoundMixer.h"
-#include "sounds/WavFile.h"
+#include "SoundMixer.h"
+#include "WavFile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

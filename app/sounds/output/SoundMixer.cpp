@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds that overlap are added and the sum is held within 16 bits, so two loud ones clip instead of wrapping round
 // into a crack.
-#include "sounds/SoundMixer.h"
+#include "SoundMixer.h"
 
 #include <algorithm>
 #include <cstring>

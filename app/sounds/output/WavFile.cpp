@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every size is checked against what is left of the file before it is used: a cut or broken file gives nothing.
-#include "sounds/WavFile.h"
+#include "WavFile.h"
 
 #include <QtEndian>
 

@@ -6,6 +6,7 @@
 #include "ErrorReporter.h"
 #include "Unit2.h"
 #include "catalogue/SceneGeometry.h"
+#include "gallery/PictureGallery.h"
 #include "grownups/GrownUpsGate.h"
 #include "grownups/GrownUpsWindows.h"
 #include "history/PictureHistory.h"
@@ -118,6 +119,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
         showState(state);
         emit pictureChanged();
     });
+    Gallery = new PictureGallery(*this, *Gate, *Opening);
     Web = new WebControls(*this);
     Scanning = new WindowScanning(*this, std::move(scanClock));
     new WindowPlacement(*this);
@@ -138,6 +140,7 @@ void TForm1::useSettings(SettingsStore &store)
     followSettings(store, *Carrying);
     followSettings(store, *Web);
     followSettings(store, *SaveCopyPrint);
+    followSettings(store, *Gallery);
     followSettings(store, *Scanning);
     GrownUps->useSettings(store);
 }

@@ -5,7 +5,7 @@
 // settings and the scene by itself; the window builds them and wires them together: the undo history and the kept
 // picture (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help
 // windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/), saved
-// pictures opened again (opening/) and the window's placement (platform/).
+// pictures opened again (opening/) or chosen in the gallery (gallery/) and the window's placement (platform/).
 #pragma once
 
 #include "ImageControl.h"
@@ -26,6 +26,7 @@ class TForm2;
 
 namespace pictavo {
 class CarryingByClick;
+class PictureGallery;
 class GrownUpsGate;
 class GrownUpsWindows;
 class PictureHistory;
@@ -85,6 +86,8 @@ public:
     pictavo::CarryingByClick *Carrying = nullptr;
     // A saved picture opened from the command line or dropped on the window.
     pictavo::PictureOpening *Opening = nullptr;
+    // Ctrl+O: the saved pictures, to open one again.
+    pictavo::PictureGallery *Gallery = nullptr;
 
     // Every feature takes the settings from the store and follows their changes.
     void useSettings(pictavo::SettingsStore &store);

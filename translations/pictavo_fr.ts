@@ -368,6 +368,13 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>Le dossier des images %1 ne peut pas être lu (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -637,6 +644,26 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <source>seconds</source>
         <translation>secondes</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>Les dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Ce que fait Ctrl+O&#xa0;: il montre les dessins enregistrés avec Ctrl+S, pour en rouvrir un.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Montrer les dessins</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Demander à un grand avant</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Ne jamais les montrer</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -764,6 +791,39 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     <message>
         <source>Use the default</source>
         <translation>Utiliser celui par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>dessin du %1, la %2, avec un autocollant</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %n stickers on it</source>
+        <translation>
+            <numerusform>dessin du %1, la %2, avec %n autocollant</numerusform>
+            <numerusform>dessin du %1, la %2, avec %n autocollants</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Tes dessins</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Pas encore de dessins. Ctrl+S enregistre le dessin que tu fais, et il apparaît ici.</translation>
     </message>
 </context>
 <context>

@@ -368,6 +368,13 @@ ogni programma Qt, come -platform.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>La cartella delle immagini %1 non si può leggere (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -637,6 +644,26 @@ ogni programma Qt, come -platform.</translation>
         <source>seconds</source>
         <translation>secondi</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>I disegni salvati</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Cosa fa Ctrl+O: mostra i disegni salvati con Ctrl+S, per riaprirne uno.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Mostra i disegni</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Chiedi a un grande prima</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Non mostrarli mai</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -764,6 +791,39 @@ ogni programma Qt, come -platform.</translation>
     <message>
         <source>Use the default</source>
         <translation>Usa quella predefinita</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>disegno del %1, %2 con un adesivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %n stickers on it</source>
+        <translation>
+            <numerusform>disegno del %1, %2 con %n adesivo</numerusform>
+            <numerusform>disegno del %1, %2 con %n adesivi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Disegni salvati</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>I tuoi disegni</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Ancora nessun disegno. Ctrl+S salva il disegno che fai, e compare qui.</translation>
     </message>
 </context>
 <context>

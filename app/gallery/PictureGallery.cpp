@@ -32,6 +32,11 @@ void PictureGallery::applySettings(const Settings &settings)
     m_access = settings.gallery;
 }
 
+GalleryView *PictureGallery::view() const
+{
+    return m_view;
+}
+
 void PictureGallery::show()
 {
     const auto open = [this] { reportingErrors([this] { showNow(); }); };

@@ -37,7 +37,7 @@ public:
     // Whether the setting lets the gallery be asked for at all.
     bool isAvailable() const { return m_access != GalleryAccess::Off; }
     // The gallery on the screen; null while none is.
-    GalleryView *view() const { return m_view; }
+    GalleryView *view() const;
 
 signals:
     // The gallery came or went: switch scanning walks its thumbnails while it is there.

@@ -284,7 +284,7 @@ private slots:
         QVERIFY(!toy.window.Gallery->view());
     }
 
-    // Keys and clicks in the gallery of fivePictures(), the newest first: the row chosen at the end, and the
+    // Keys and clicks in the gallery of fivePictures(), the newest first: the row chosen before Enter, Esc or the click, and the
     // row opened (none: the gallery is still there, or was closed without opening anything).
     void theChildChoosesWithKeysAndClicks_data()
     {

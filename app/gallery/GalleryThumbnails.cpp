@@ -16,7 +16,7 @@ namespace {
 
 constexpr int KeptThumbnails = 24;
 constexpr int RingWidth = 6;
-constexpr int DateTextSize = 13;
+constexpr int DateTextSize = 15;
 const QColor FrameGrey(200, 200, 200);
 
 } // namespace

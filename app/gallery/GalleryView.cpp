@@ -49,7 +49,11 @@ GalleryView::GalleryView(QWidget &window, const Portrait &portrait, GalleryModel
     m_back = new QPushButton(tr("Back"), this);
     m_back->setFont(tahoma(NoteTextSize, true));
     m_back->setMinimumSize(120, 40);
-    setTextColour(*m_back, CaptionBlue);
+    // Blue like the toolbar's captions; a disabled button would keep the style's grey.
+    QPalette palette = m_back->palette();
+    palette.setColor(QPalette::Active, QPalette::ButtonText, CaptionBlue);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, CaptionBlue);
+    m_back->setPalette(palette);
     auto *header = new QHBoxLayout;
     header->addWidget(m_back);
     header->addSpacing(16);

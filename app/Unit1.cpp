@@ -131,6 +131,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
     connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
     connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
+    connect(Gallery, &PictureGallery::viewChanged, Scanning, &WindowScanning::followGallery);
 }
 
 void TForm1::useSettings(SettingsStore &store)

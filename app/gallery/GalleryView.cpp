@@ -9,11 +9,13 @@
 #include "gallery/GalleryReading.h"
 #include "gallery/GalleryThumbnails.h"
 #include "look/ToyLook.h"
+#include "play/Ring.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -124,13 +126,31 @@ void GalleryView::readingEnded(const QString &problem)
     m_back->setFocus(Qt::OtherFocusReason);
 }
 
-void GalleryView::chooseNext()
+void GalleryView::choose(int row)
 {
-    const int count = m_model->rowCount();
-    if (count == 0)
+    if (row < 0 || row >= m_model->rowCount())
         return;
     m_choiceMoved = true;
-    m_list->setCurrentIndex(m_model->index((m_list->currentIndex().row() + 1) % count));
+    m_list->setCurrentIndex(m_model->index(row));
+}
+
+void GalleryView::showScanning(std::optional<int> picture, bool back)
+{
+    if (picture)
+        choose(*picture);
+    if (back != m_backRinged) {
+        m_backRinged = back;
+        update(ringAround(m_back->geometry()));
+    }
+}
+
+void GalleryView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_backRinged) {
+        QPainter painter(this);
+        paintRing(painter, ringAround(m_back->geometry()), RingLook::Focus);
+    }
 }
 
 void GalleryView::openChosen()

@@ -5,8 +5,9 @@
 // or "Back" goes back to playing.
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QListView;
@@ -36,10 +37,15 @@ public:
     const GalleryModel &model() const { return *m_model; }
     const GalleryReading &reading() const { return *m_reading; }
 
-    // The picture chosen moves on by one, round and round: a switch's "next".
-    void chooseNext();
+    // Chooses the picture in this place, as the arrow keys do.
+    void choose(int row);
     // Opens the picture chosen.
     void openChosen();
+    // Back to playing, with nothing opened.
+    void goBack();
+    // Switch scanning's highlight: on a picture, which is then the one chosen, or on "Back", ringed as scanning
+    // rings the toolbar's buttons.
+    void showScanning(std::optional<int> picture, bool back);
 
 signals:
     // The child chose the picture saved in this file.
@@ -50,11 +56,11 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void picturesFound();
     void readingEnded(const QString &problem);
-    void goBack();
 
     GalleryModel *m_model = nullptr;
     GalleryReading *m_reading = nullptr;
@@ -63,6 +69,7 @@ private:
     QLabel *m_note = nullptr;
     // Until the child moves the choice it stays on the newest picture, whatever the folder's later files hold.
     bool m_choiceMoved = false;
+    bool m_backRinged = false;
 };
 
 } // namespace pictavo

@@ -15,6 +15,7 @@
 #include "gallery/PictureGallery.h"
 #include "grownups/GrownUpsGate.h"
 #include "history/PictureHistory.h"
+#include "scanning/WindowScanning.h"
 #include "settings/SettingsStore.h"
 #include "state/PngTextChunk.h"
 #include "state/SavedPictureFile.h"
@@ -204,6 +205,17 @@ int chosenRow(const GalleryView &view)
     return view.list().currentIndex().row();
 }
 
+// Two switches: "s" for Space, "e" for Enter, "sN" for N Spaces; to whatever has the focus.
+void pressSwitches(const QString &keys)
+{
+    for (const QString &key : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const bool enter = key == QLatin1String("e");
+        const int times = enter || key.size() == 1 ? 1 : key.mid(1).toInt();
+        for (int time = 0; time < times; ++time)
+            QTest::keyClick(QApplication::focusWidget(), enter ? Qt::Key_Return : Qt::Key_Space);
+    }
+}
+
 } // namespace
 
 class PictureGalleryTest : public QObject
@@ -385,6 +397,57 @@ private slots:
         QCOMPARE(view != nullptr, shown);
         if (view)
             QCOMPARE(chosenRow(*view), 0);
+    }
+
+    // Two switches: the toolbar's fourth button shows the gallery, whose pictures the highlight then walks, the
+    // newest first, then Back; Enter opens the picture highlighted, or on Back goes back to play.
+    void switchesReachTheGalleryAndWalkIt_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<bool>("backRinged");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("the newest first") << "" << 0 << false << -1;
+        QTest::newRow("Space moves on") << "s2" << 2 << false << -1;
+        QTest::newRow("Enter opens") << "s e" << 1 << false << 1;
+        QTest::newRow("then Back") << "s5" << 0 << true << -1;
+        QTest::newRow("Back goes back to play") << "s5 e" << 0 << true << -1;
+    }
+
+    void switchesReachTheGalleryAndWalkIt()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, chosen);
+        QFETCH(bool, backRinged);
+        QFETCH(int, opened);
+        Toy toy(fivePictures(), {{QStringLiteral("scan"), QStringLiteral("two")}});
+        const SceneState before = toy.window.sceneState();
+        const QPushButton *pictures = toy.window.Scanning->picturesButton();
+        QVERIFY(pictures && pictures->isVisible());
+        // The toolbar group, its fourth button.
+        pressSwitches(QStringLiteral("s6 e s3 e"));
+        QTRY_VERIFY(toy.window.Gallery->view());
+        GalleryView *view = toy.readGallery();
+        QVERIFY(view);
+        QCOMPARE(toy.window.Scanning->switchScanning()->step(), SwitchScanning::Step::Pictures);
+        QList<SceneState> shown;
+        for (int row = 0; row < view->model().rowCount(); ++row)
+            shown << view->model().picture(row).state;
+        const bool ends = keys.endsWith(QLatin1String(" e"));
+        pressSwitches(ends ? keys.chopped(2) : keys);
+        QCOMPARE(chosenRow(*view), chosen);
+        QCOMPARE(toy.window.Scanning->switchScanning()->highlight().back, backRinged);
+        if (!ends)
+            return;
+        pressSwitches(QStringLiteral("e"));
+        QTRY_VERIFY(!toy.window.Gallery->view());
+        QCOMPARE(toy.window.Scanning->switchScanning()->step(), SwitchScanning::Step::Groups);
+        SceneState expected = before;
+        if (opened >= 0) {
+            expected = shown.at(opened);
+            expected.cartoonIndex = static_cast<std::uint8_t>(expected.background);
+        }
+        QCOMPARE(toy.window.sceneState(), expected);
     }
 
     // Each picture is read by its date and time, its fruit and the stickers on it, as the choice comes to it.

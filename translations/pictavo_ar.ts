@@ -904,4 +904,11 @@ Nothing was changed.</source>
         <translation>إعدادات الكبار</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>صوري</translation>
+    </message>
+</context>
 </TS>

@@ -900,4 +900,11 @@ Nichts wurde geändert.</translation>
         <translation>Einstellungen für Erwachsene</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Meine Bilder</translation>
+    </message>
+</context>
 </TS>

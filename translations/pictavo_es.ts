@@ -900,4 +900,11 @@ No ha cambiado nada.</translation>
         <translation>Ajustes para adultos</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Mis dibujos</translation>
+    </message>
+</context>
 </TS>

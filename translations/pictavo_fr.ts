@@ -900,4 +900,11 @@ Rien n&apos;a changé.</translation>
         <translation>Réglages pour les grands</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Mes dessins</translation>
+    </message>
+</context>
 </TS>

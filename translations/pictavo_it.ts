@@ -900,4 +900,11 @@ Non è cambiato niente.</translation>
         <translation>Impostazioni per i grandi</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>I miei disegni</translation>
+    </message>
+</context>
 </TS>

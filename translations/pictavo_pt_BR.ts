@@ -900,4 +900,11 @@ Nada mudou.</translation>
         <translation>Configurações para adultos</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Meus desenhos</translation>
+    </message>
+</context>
 </TS>

@@ -901,4 +901,11 @@ Nu s-a schimbat nimic.</translation>
         <translation>Setări pentru adulți</translation>
     </message>
 </context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Desenele mele</translation>
+    </message>
+</context>
 </TS>

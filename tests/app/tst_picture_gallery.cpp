@@ -410,8 +410,8 @@ private slots:
         QTest::newRow("the newest first") << "" << 0 << false << -1;
         QTest::newRow("Space moves on") << "s2" << 2 << false << -1;
         QTest::newRow("Enter opens") << "s e" << 1 << false << 1;
-        QTest::newRow("then Back") << "s5" << 0 << true << -1;
-        QTest::newRow("Back goes back to play") << "s5 e" << 0 << true << -1;
+        QTest::newRow("then Back, the last picture still chosen") << "s5" << 4 << true << -1;
+        QTest::newRow("Back goes back to play") << "s5 e" << 4 << true << -1;
     }
 
     void switchesReachTheGalleryAndWalkIt()

@@ -130,6 +130,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     connect(this, &TForm1::sceneBuilt, Carrying, &CarryingByClick::followScene);
     connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
     connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
+    connect(this, &TForm1::sceneBuilt, Gallery, &PictureGallery::keepInFront);
     connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
     connect(Gallery, &PictureGallery::viewChanged, Scanning, &WindowScanning::followGallery);
 }

@@ -144,6 +144,13 @@ void GalleryView::showScanning(std::optional<int> picture, bool back)
     }
 }
 
+bool GalleryView::focusNextPrevChild(bool)
+{
+    QWidget *other = m_back->hasFocus() && m_list->isVisible() ? static_cast<QWidget *>(m_list) : m_back;
+    other->setFocus(Qt::TabFocusReason);
+    return true;
+}
+
 void GalleryView::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);

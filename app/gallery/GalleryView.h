@@ -57,6 +57,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // Tab goes between the pictures and Back, never to the toy's controls under the page.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void picturesFound();

@@ -37,6 +37,12 @@ GalleryView *PictureGallery::view() const
     return m_view;
 }
 
+void PictureGallery::keepInFront()
+{
+    if (m_view)
+        m_view->raise();
+}
+
 void PictureGallery::show()
 {
     const auto open = [this] { reportingErrors([this] { showNow(); }); };

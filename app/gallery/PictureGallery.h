@@ -34,6 +34,8 @@ public:
 
     // What Ctrl+O does: shows the gallery, after the question or not at all as the setting says.
     void show();
+    // A new scene comes up over the window's other children; the gallery stays in front of it.
+    void keepInFront();
     // Whether the setting lets the gallery be asked for at all.
     bool isAvailable() const { return m_access != GalleryAccess::Off; }
     // The gallery on the screen; null while none is.

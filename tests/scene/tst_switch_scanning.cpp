@@ -249,7 +249,7 @@ private slots:
             << "e s3 e s e" << Step::Stickers << stickers(indicesOf({1}));
         QTest::newRow("back from a round eye's spots, to the eyes")
             << "s3 e s19 e s2 e" << Step::Stickers << stickers(indicesOf({20}));
-        QTest::newRow("back from the buttons, to the groups") << "s6 e s3 e" << Step::Groups << stickers(Arms);
+        QTest::newRow("back from the buttons, to the groups") << "s6 e s4 e" << Step::Groups << stickers(Arms);
     }
 
     void twoSwitchesWalkGroupsStickersAndSpotsInOrder()

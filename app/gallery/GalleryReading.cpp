@@ -47,7 +47,7 @@ GalleryReading::GalleryReading(const QString &folder, int firstBatch, QObject *p
             emit finished();
         });
     }));
-    m_thread->start(QThread::LowPriority);
+    m_thread->start();
 }
 
 GalleryReading::~GalleryReading()

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include <dirent.h>
 
@@ -41,14 +43,17 @@ std::variant<QStringList, QString> filesOfPicturesFolder(const QString &folder)
             .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
     }
     ::closedir(listing);
-    QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
-    std::stable_sort(files.begin(), files.end(), [](const QFileInfo &first, const QFileInfo &second) {
-        return first.lastModified() > second.lastModified();
-    });
+    // Each time is turned into a number once: a local time is costly to compare, and a thousand files take
+    // ten thousand comparisons.
+    std::vector<std::pair<qint64, QString>> files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort))
+        files.emplace_back(file.lastModified().toMSecsSinceEpoch(), file.filePath());
+    std::stable_sort(files.begin(), files.end(),
+                     [](const auto &first, const auto &second) { return first.first > second.first; });
     QStringList paths;
-    paths.reserve(files.size());
-    for (const QFileInfo &file : files)
-        paths << file.filePath();
+    paths.reserve(static_cast<qsizetype>(files.size()));
+    for (const auto &file : files)
+        paths << file.second;
     return paths;
 }
 
@@ -58,7 +63,7 @@ std::optional<SavedPicture> savedPictureIn(const QString &path)
     const auto *saved = std::get_if<SavedSceneState>(&read);
     if (!saved)
         return std::nullopt;
-    return SavedPicture{path, saved->state, saved->savedAt, QFileInfo(path).lastModified()};
+    return SavedPicture{path, saved->state, saved->savedAt, QFileInfo(path).lastModified().toUTC()};
 }
 
 int stickersOnPicture(const SceneState &state)

@@ -20,7 +20,7 @@ struct SavedPicture
     QString path;
     SceneState state;
     QDateTime savedAt;    // the time its chunk names, in UTC; invalid when it names none
-    QDateTime modified;   // the file's last change, which stands in for a missing time
+    QDateTime modified;   // the file's last change, in UTC, which stands in for a missing time
 
     friend bool operator==(const SavedPicture &, const SavedPicture &) = default;
 };

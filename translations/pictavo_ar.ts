@@ -800,14 +800,14 @@ F1 in the window opens its help page. The options of every Qt program, such as
         <translation>صورة من %1، %2 عليها ملصق واحد</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>صورة من %1، %2 بلا ملصقات</numerusform>
-            <numerusform>صورة من %1، %2 عليها ملصق واحد</numerusform>
-            <numerusform>صورة من %1، %2 عليها ملصقان</numerusform>
-            <numerusform>صورة من %1، %2 عليها %n ملصقات</numerusform>
-            <numerusform>صورة من %1، %2 عليها %n ملصقًا</numerusform>
-            <numerusform>صورة من %1، %2 عليها %n ملصق</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
         </translation>
     </message>
 </context>

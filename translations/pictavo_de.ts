@@ -800,10 +800,10 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
         <translation>Bild vom %1, %2 mit einem Sticker</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>Bild vom %1, %2 mit %n Sticker</numerusform>
-            <numerusform>Bild vom %1, %2 mit %n Stickern</numerusform>
+            <numerusform>Bild vom %1, %2 mit %3 Sticker</numerusform>
+            <numerusform>Bild vom %1, %2 mit %3 Stickern</numerusform>
         </translation>
     </message>
 </context>

@@ -800,10 +800,10 @@ cualquier programa Qt, como -platform.</translation>
         <translation>dibujo del %1, %2 con una pegatina</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>dibujo del %1, %2 con %n pegatina</numerusform>
-            <numerusform>dibujo del %1, %2 con %n pegatinas</numerusform>
+            <numerusform>dibujo del %1, %2 con %3 pegatina</numerusform>
+            <numerusform>dibujo del %1, %2 con %3 pegatinas</numerusform>
         </translation>
     </message>
 </context>

@@ -800,10 +800,10 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <translation>dessin du %1, la %2, avec un autocollant</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>dessin du %1, la %2, avec %n autocollant</numerusform>
-            <numerusform>dessin du %1, la %2, avec %n autocollants</numerusform>
+            <numerusform>dessin du %1, la %2, avec %3 autocollant</numerusform>
+            <numerusform>dessin du %1, la %2, avec %3 autocollants</numerusform>
         </translation>
     </message>
 </context>

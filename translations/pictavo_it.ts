@@ -800,10 +800,10 @@ ogni programma Qt, come -platform.</translation>
         <translation>disegno del %1, %2 con un adesivo</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>disegno del %1, %2 con %n adesivo</numerusform>
-            <numerusform>disegno del %1, %2 con %n adesivi</numerusform>
+            <numerusform>disegno del %1, %2 con %3 adesivo</numerusform>
+            <numerusform>disegno del %1, %2 con %3 adesivi</numerusform>
         </translation>
     </message>
 </context>

@@ -800,10 +800,10 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
         <translation>desenho de %1, %2 com um adesivo</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>desenho de %1, %2 com %n adesivo</numerusform>
-            <numerusform>desenho de %1, %2 com %n adesivos</numerusform>
+            <numerusform>desenho de %1, %2 com %3 adesivo</numerusform>
+            <numerusform>desenho de %1, %2 com %3 adesivos</numerusform>
         </translation>
     </message>
 </context>

@@ -800,11 +800,11 @@ program Qt, cum ar fi -platform.</translation>
         <translation>desen din %1, %2 cu un abțibild</translation>
     </message>
     <message numerus="yes">
-        <source>picture of %1, the %2, %n stickers on it</source>
+        <source>picture of %1, the %2, %3 stickers on it</source>
         <translation>
-            <numerusform>desen din %1, %2 cu %n abțibild</numerusform>
-            <numerusform>desen din %1, %2 cu %n abțibilduri</numerusform>
-            <numerusform>desen din %1, %2 cu %n de abțibilduri</numerusform>
+            <numerusform>desen din %1, %2 cu %3 abțibild</numerusform>
+            <numerusform>desen din %1, %2 cu %3 abțibilduri</numerusform>
+            <numerusform>desen din %1, %2 cu %3 de abțibilduri</numerusform>
         </translation>
     </message>
 </context>

@@ -80,11 +80,13 @@ QString GalleryModel::spokenName(const SavedPicture &picture) const
     const QDateTime time = shownTime(picture);
     const QString date = m_locale.toString(time.date(), QLocale::LongFormat) + QLatin1Char(' ')
                          + m_locale.toString(time.time(), QLocale::ShortFormat);
-    // English has no translation file to give the one sticker its singular.
+    // English has no translation file to give the one sticker its singular. The number picks the plural form and
+    // is written by the toy's locale, in the same digits as the date.
     const int stickers = stickersOnPicture(picture.state);
-    const QString name = stickers == 1 ? tr("picture of %1, the %2, one sticker on it")
-                                       : tr("picture of %1, the %2, %n stickers on it", nullptr, stickers);
-    return name.arg(date, fruitName(picture.state.background));
+    if (stickers == 1)
+        return tr("picture of %1, the %2, one sticker on it").arg(date, fruitName(picture.state.background));
+    return tr("picture of %1, the %2, %3 stickers on it", nullptr, stickers)
+        .arg(date, fruitName(picture.state.background), m_locale.toString(stickers));
 }
 
 } // namespace pictavo

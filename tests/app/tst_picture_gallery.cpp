@@ -15,6 +15,7 @@
 #include "gallery/PictureGallery.h"
 #include "grownups/GrownUpsGate.h"
 #include "history/PictureHistory.h"
+#include "language/Translations.h"
 #include "scanning/WindowScanning.h"
 #include "settings/SettingsStore.h"
 #include "state/PngTextChunk.h"
@@ -70,7 +71,7 @@ SceneState pictureWith(int background, int stickers)
     SceneState state = SceneState::start(static_cast<std::uint8_t>(background));
     state.background = background;
     for (int index = 0; index < stickers; ++index)
-        state.stickers[static_cast<std::size_t>(index)] = QPoint(260 + 30 * index, 200 + 20 * index);
+        state.stickers[static_cast<std::size_t>(index)] = QPoint(200 + 35 * (index % 12), 100 + 40 * (index / 12));
     return state;
 }
 
@@ -468,6 +469,45 @@ private slots:
                             QStringLiteral("picture of Saturday, May 16, 2026 9:05 AM, the apple, 0 stickers on it"),
                             QStringLiteral("picture of Saturday, May 16, 2026 9:06 AM, the tomato, one sticker on it"),
                         }));
+    }
+
+    // The date under a thumbnail and the name a screen reader says are in the toy's language, as the gallery
+    // makes them: with the locale of the language in use.
+    void aPictureIsToldInTheToysLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("stickers");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << "en" << 3 << "Saturday, May 16, 2026\n9:08 AM"
+                            << "picture of Saturday, May 16, 2026 9:08 AM, the pear, 3 stickers on it";
+        QTest::newRow("en, one sticker") << "en" << 1 << "Saturday, May 16, 2026\n9:08 AM"
+                                         << "picture of Saturday, May 16, 2026 9:08 AM, the pear, one sticker on it";
+        QTest::newRow("de") << "de" << 3 << "Samstag, 16. Mai 2026\n09:08"
+                            << "Bild vom Samstag, 16. Mai 2026 09:08, Birne mit 3 Stickern";
+        QTest::newRow("fr") << "fr" << 1 << "samedi 16 mai 2026\n09:08"
+                            << "dessin du samedi 16 mai 2026 09:08, la poire, avec un autocollant";
+        QTest::newRow("ro, twenty") << "ro" << 20 << "sâmbătă, 16 mai 2026\n09:08"
+                                    << "desen din sâmbătă, 16 mai 2026 09:08, pară cu 20 de abțibilduri";
+        QTest::newRow("ar, two") << "ar" << 2 << "السبت، ١٦ مايو ٢٠٢٦\n٩:٠٨ ص"
+                                 << "صورة من السبت، ١٦ مايو ٢٠٢٦ ٩:٠٨ ص، كمثرى، عدد الملصقات عليها: ٢";
+        QTest::newRow("ar, eleven") << "ar" << 11 << "السبت، ١٦ مايو ٢٠٢٦\n٩:٠٨ ص"
+                                    << "صورة من السبت، ١٦ مايو ٢٠٢٦ ٩:٠٨ ص، كمثرى، عدد الملصقات عليها: ١١";
+    }
+
+    void aPictureIsToldInTheToysLanguage()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, stickers);
+        QFETCH(QString, date);
+        QFETCH(QString, name);
+        Translations translations(code);
+        translations.install();
+        const GalleryModel model{QLocale(languageInUse())};
+        const SavedPicture picture{QStringLiteral("/pictures/face.png"), pictureWith(4, stickers),
+                                   minutesAfterSaturday(3), minutesAfterSaturday(9)};
+        QCOMPARE(model.shownDate(picture).replace(QChar(0x202f), QChar(' ')), date);
+        QCOMPARE(model.spokenName(picture).replace(QChar(0x202f), QChar(' ')), name);
     }
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The gallery in the real program: three faces saved with Ctrl+S a second apart, the scene cleaned up, Ctrl+O and
 // Enter bring back the newest face pixel for pixel, and Ctrl+Z gives back the empty scene. The gallery is kept as a
-// screenshot at the screen's own size and at twice it, for a person to look at.
+// screenshot at the screen's own size, at twice it and in Arabic, right to left, for a person to look at.
 #include "ToyProcess.h"
 #include "catalogue/StickerLayout.h"
 
@@ -42,18 +42,21 @@ void drag(const ToyProcess &toy, QPoint from, QPoint to)
     xdotool({"mouseup", "1"});
 }
 
-bool startAtHome(ToyProcess &toy, const QString &home, const QProcessEnvironment &extra = {})
+bool startAtHome(ToyProcess &toy, const QString &home, const QProcessEnvironment &extra = {},
+                 const QStringList &arguments = {})
 {
     QProcessEnvironment environment = extra;
     environment.insert(QStringLiteral("HOME"), home);
-    return toy.start({}, environment);
+    return toy.start(arguments, environment);
 }
 
-// The first thumbnail has been drawn: its middle shows the fruit, not the page's white.
-bool firstThumbnailShown(const ToyProcess &toy, qreal scale)
+// The first thumbnail has been drawn: its middle shows the fruit, not the page's white. Right to left it is the
+// rightmost.
+bool firstThumbnailShown(const ToyProcess &toy, qreal scale, bool rightToLeft = false)
 {
     const QImage shot = toy.screenshot();
-    return !shot.isNull() && shot.pixel((QPointF(143, 160) * scale).toPoint()) != qRgb(255, 255, 255);
+    const QPoint middle(rightToLeft ? 829 - 143 : 143, 160);
+    return !shot.isNull() && shot.pixel((QPointF(middle) * scale).toPoint()) != qRgb(255, 255, 255);
 }
 
 void keepScreenshot(const QImage &shot, const QString &name)
@@ -113,6 +116,14 @@ private slots:
         keepScreenshot(twice.screenshot(), QStringLiteral("gallery-2x"));
         pressKey(twice, QStringLiteral("Escape"));
         QTRY_COMPARE_WITH_TIMEOUT(twice.screenshot(), scene, 15000);
+        twice.process().terminate();
+        QVERIFY(twice.process().waitForFinished(15000));
+
+        ToyProcess arabic;
+        QVERIFY(startAtHome(arabic, home, {}, {QStringLiteral("--language=ar")}));
+        pressKey(arabic, QStringLiteral("ctrl+o"));
+        QTRY_VERIFY_WITH_TIMEOUT(firstThumbnailShown(arabic, 1, true), 15000);
+        keepScreenshot(arabic.screenshot(), QStringLiteral("gallery-ar"));
     }
 };
 

@@ -315,17 +315,23 @@ private slots:
         QTest::addColumn<int>("chosen");
         QTest::addColumn<int>("opened");
         QTest::addColumn<bool>("stillShown");
+        QTest::addColumn<bool>("clickToCarry");
         using K = QList<int>;
-        QTest::newRow("at opening the newest") << K{} << -1 << 0 << -1 << true;
-        QTest::newRow("Right") << K{Qt::Key_Right} << -1 << 1 << -1 << true;
-        QTest::newRow("Down, a row on") << K{Qt::Key_Down} << -1 << 3 << -1 << true;
-        QTest::newRow("End") << K{Qt::Key_End} << -1 << 4 << -1 << true;
-        QTest::newRow("End then Home") << K{Qt::Key_End, Qt::Key_Home} << -1 << 0 << -1 << true;
-        QTest::newRow("Enter opens the newest") << K{Qt::Key_Return} << -1 << 0 << 0 << false;
-        QTest::newRow("Right, Right, Enter") << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter} << -1 << 2 << 2 << false;
-        QTest::newRow("End, Enter opens the oldest") << K{Qt::Key_End, Qt::Key_Return} << -1 << 4 << 4 << false;
-        QTest::newRow("Esc opens nothing") << K{Qt::Key_Right, Qt::Key_Escape} << -1 << 1 << -1 << false;
-        QTest::newRow("a click opens") << K{} << 3 << 0 << 3 << false;
+        QTest::newRow("at opening the newest") << K{} << -1 << 0 << -1 << true << false;
+        QTest::newRow("Right") << K{Qt::Key_Right} << -1 << 1 << -1 << true << false;
+        QTest::newRow("Down, a row on") << K{Qt::Key_Down} << -1 << 3 << -1 << true << false;
+        QTest::newRow("End") << K{Qt::Key_End} << -1 << 4 << -1 << true << false;
+        QTest::newRow("End then Home") << K{Qt::Key_End, Qt::Key_Home} << -1 << 0 << -1 << true << false;
+        QTest::newRow("Enter opens the newest") << K{Qt::Key_Return} << -1 << 0 << 0 << false << false;
+        QTest::newRow("Right, Right, Enter")
+            << K{Qt::Key_Right, Qt::Key_Right, Qt::Key_Enter} << -1 << 2 << 2 << false << false;
+        QTest::newRow("End, Enter opens the oldest")
+            << K{Qt::Key_End, Qt::Key_Return} << -1 << 4 << 4 << false << false;
+        QTest::newRow("Esc opens nothing") << K{Qt::Key_Right, Qt::Key_Escape} << -1 << 1 << -1 << false << false;
+        QTest::newRow("a click opens") << K{} << 3 << 0 << 3 << false << false;
+        QTest::newRow("a click opens, with click-to-carry") << K{} << 3 << 0 << 3 << false << true;
+        QTest::newRow("Enter opens, with click-to-carry") << K{Qt::Key_Right, Qt::Key_Return} << -1 << 1 << 1 << false
+                                                          << true;
     }
 
     void theChildChoosesWithKeysAndClicks()
@@ -335,7 +341,8 @@ private slots:
         QFETCH(int, chosen);
         QFETCH(int, opened);
         QFETCH(bool, stillShown);
-        Toy toy(fivePictures());
+        QFETCH(bool, clickToCarry);
+        Toy toy(fivePictures(), {{QStringLiteral("clickToCarry"), clickToCarry ? "true" : "false"}});
         const SceneState before = toy.window.sceneState();
         GalleryView *view = toy.openGallery();
         QVERIFY(view);
@@ -369,6 +376,27 @@ private slots:
         // One step: Ctrl+Z gives back the scene from before.
         toy.window.History->undoStep();
         QCOMPARE(toy.window.sceneState(), before);
+    }
+
+    // A sticker carried with a click is put down where it is before the picture opens: a step of its own, which
+    // the first undo after the opening gives back.
+    void aCarriedStickerIsPutDownFirst()
+    {
+        Toy toy(fivePictures(), {{QStringLiteral("clickToCarry"), QStringLiteral("true")}});
+        const QPoint from = Form2->Image(6)->geometry().center();
+        QTest::mouseClick(Form2, Qt::LeftButton, {}, from);
+        QVERIFY(Form2->holdsSticker());
+        QTest::mouseMove(Form2, from + QPoint(150, 60));
+        const SceneState carried = toy.window.sceneState();
+        QVERIFY(carried != SceneState::start(1));
+        GalleryView *view = toy.openGallery();
+        QVERIFY(view);
+        const SceneState newest = view->model().picture(0).state;
+        QTest::keyClick(&view->list(), Qt::Key_Return);
+        QVERIFY(!Form2->holdsSticker());
+        QCOMPARE(toy.window.sceneState().stickers, newest.stickers);
+        toy.window.History->undoStep();
+        QCOMPARE(toy.window.sceneState(), carried);
     }
 
     // The gallery setting: on shows the gallery at once, gate after the grown-ups' question, off never.

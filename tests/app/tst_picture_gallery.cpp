@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -274,6 +275,31 @@ private slots:
         connect(&reading, &GalleryReading::found, &model, &GalleryModel::add);
         QTRY_VERIFY(reading.isFinished());
         QCOMPARE(namesIn(model), listed);
+    }
+
+    // A large folder is read a screenful first, the most recently saved files first, and the rest after in
+    // batches, while the event loop goes on.
+    void theFirstScreenfulComesFirst()
+    {
+        Folder many;
+        for (int minute = 0; minute < 100; ++minute)
+            many << savedFile(QStringLiteral("face %1.png").arg(minute, 3, 10, QLatin1Char('0')),
+                              minutesAfterSaturday(minute));
+        QTemporaryDir account;
+        writeFolder(account.path(), many);
+        GalleryReading reading(account.path(), GalleryView::FirstScreen);
+        QSignalSpy found(&reading, &GalleryReading::found);
+        QTRY_VERIFY(reading.isFinished());
+        QVERIFY(found.size() > 2);
+        QStringList first;
+        for (const SavedPicture &picture : found.at(0).at(0).value<QList<SavedPicture>>())
+            first << QFileInfo(picture.path).fileName();
+        QCOMPARE(first, (QStringList{"face 099.png", "face 098.png", "face 097.png", "face 096.png", "face 095.png",
+                                     "face 094.png"}));
+        qsizetype total = 0;
+        for (const QList<QVariant> &batch : found)
+            total += batch.at(0).value<QList<SavedPicture>>().size();
+        QCOMPARE(total, 100);
     }
 
     // A folder that does not exist yet holds no pictures; one that cannot be read is named with the reason.

@@ -6,19 +6,23 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 300
 PREFIX ?= /usr/local
 
-.PHONY: run test build build-sanitize deps fuzz art sounds sheets install package screenshot bench clean
+.PHONY: run test build build-sanitize deps test-deps fuzz art sounds sheets install package screenshot bench clean
 
 run: deps build
 	./build/default/app/pictavo
 
 # Every file's licence is stated (REUSE), then both builds' tests run.
-test: deps build build-sanitize
+test: test-deps build build-sanitize
 	reuse lint
 	ctest --preset default -j $(JOBS)
 	ctest --preset sanitize -j $(JOBS)
 
 deps:
 	./scripts/install-deps
+
+# What `deps` installs, and the servers only the tests start.
+test-deps:
+	./scripts/install-deps --tests
 
 build:
 	cmake --preset default

@@ -56,6 +56,8 @@ int runPictavo(int argc, char *argv[])
         }
         warned = settings.warnings();
     };
+    for (const QString &warning : start.warnings)
+        warnOnStandardError(warning);
     warn();
     QObject::connect(&settings, &SettingsStore::changed, &settings, warn);
     try {

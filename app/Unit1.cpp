@@ -18,6 +18,7 @@
 #include "portrait/PortraitCommands.h"
 #include "scanning/WindowScanning.h"
 #include "settings/FollowSettings.h"
+#include "sounds/ToySounds.h"
 #include "web/BannerControl.h"
 #include "web/SingleClickButton.h"
 #include "web/WebControls.h"
@@ -41,9 +42,10 @@ constexpr int ToolbarTextSize = 11;
 
 QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {
-    const QFont font = tahoma(ToolbarTextSize, true);
-    button->setFont(font);
-    button->setText(wrapCaption(caption, QFontMetrics(font), geometry.width() - ButtonTextMargin));
+    const FittedCaption fitted = fitCaption(caption, tahoma(ToolbarTextSize, true),
+                                            geometry.size() - QSize(ButtonTextMargin, ButtonTextMargin));
+    button->setFont(fitted.font);
+    button->setText(fitted.text);
     // Read aloud in one piece, without the line break that wrapping put in.
     button->setAccessibleName(caption);
     QPalette palette = button->palette();
@@ -122,6 +124,8 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     Gallery = new PictureGallery(*this, *Gate, *Opening);
     Web = new WebControls(*this);
     Scanning = new WindowScanning(*this, std::move(scanClock));
+    Sounds = new ToySounds(*this);
+    GrownUps->addToSettingRow(QStringLiteral("sounds"), [this](QWidget *parent) { return Sounds->makeTryIt(parent); });
     new WindowPlacement(*this);
 
     connect(this, &TForm1::pictureChanged, History, &PictureHistory::recordStep);
@@ -129,6 +133,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     connect(this, &TForm1::sceneBuilt, History, &PictureHistory::followScene);
     connect(this, &TForm1::sceneBuilt, Carrying, &CarryingByClick::followScene);
     connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
+    connect(this, &TForm1::sceneBuilt, Sounds, &ToySounds::followScene);
     connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
     connect(this, &TForm1::sceneBuilt, Gallery, &PictureGallery::keepInFront);
     connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
@@ -143,6 +148,7 @@ void TForm1::useSettings(SettingsStore &store)
     followSettings(store, *Web);
     followSettings(store, *SaveCopyPrint);
     followSettings(store, *Gallery);
+    followSettings(store, *Sounds);
     followSettings(store, *Scanning);
     GrownUps->useSettings(store);
 }

@@ -5,7 +5,8 @@
 // settings and the scene by itself; the window builds them and wires them together: the undo history and the kept
 // picture (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help
 // windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/), saved
-// pictures opened again (opening/) or chosen in the gallery (gallery/) and the window's placement (platform/).
+// pictures opened again (opening/) or chosen in the gallery (gallery/), the sounds (sounds/) and the window's
+// placement (platform/).
 #pragma once
 
 #include "ImageControl.h"
@@ -33,6 +34,7 @@ class PictureHistory;
 class PictureOpening;
 class PortraitCommands;
 class SettingsStore;
+class ToySounds;
 class WebControls;
 class WindowScanning;
 } // namespace pictavo
@@ -88,6 +90,8 @@ public:
     pictavo::PictureOpening *Opening = nullptr;
     // Ctrl+O: the saved pictures, to open one again.
     pictavo::PictureGallery *Gallery = nullptr;
+    // The toy's sounds, once a grown-up switches them on.
+    pictavo::ToySounds *Sounds = nullptr;
 
     // Every feature takes the settings from the store and follows their changes.
     void useSettings(pictavo::SettingsStore &store);

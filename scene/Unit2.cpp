@@ -151,6 +151,7 @@ void TForm2::placeScannedSticker(std::size_t index, QPoint topLeft)
     putDownHeld();
     const QPoint from = sticker(index).geometry().topLeft();
     placeControl(sticker(index), topLeft);
+    emit stickerPutDown(sticker(index).geometry());
     if (from != topLeft)
         emit stickerDropped();
 }

@@ -91,6 +91,10 @@ public:
 signals:
     // A drag ended, by a release or because the mouse was taken away, with its sticker in another place.
     void stickerDropped();
+    // A sticker was picked up: by a mouse button, a click, the keyboard.
+    void stickerPickedUp();
+    // A sticker was put down, moved or not, or put back, or placed by a switch; where it lies now.
+    void stickerPutDown(const QRect &where);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -645,6 +645,30 @@ F1 in the window opens its help page. The options of every Qt program, such as
         <translation>ثوانٍ</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>الأصوات</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>صوت ناعم حين يُرفع الملصق ويوضع، وصوت «ووش» لـ«رتّب» وصوت «بوينغ» لـ«غيّر الرسمة».</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>شغّل الأصوات</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>بلا أصوات (كالمعتاد)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>شغّل أصوات اللعبة، لهذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>بلا أصوات، لهذا التشغيل.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>الصور المحفوظة</translation>
     </message>
@@ -876,6 +900,21 @@ F1 in the window opens its help page. The options of every Qt program, such as
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>لا يوجد في هذا الحاسوب مخرج للصوت تصل إليه اللعبة.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>مخرج الصوت في الحاسوب لا يستطيع تشغيل أصوات اللعبة.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>أوقف مخرج الصوت في الحاسوب أصوات اللعبة.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -902,6 +941,17 @@ Nothing was changed.</source>
     <message>
         <source>Settings for grown-ups</source>
         <translation>إعدادات الكبار</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>لا يمكن سماع الأصوات: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>جرّبه</translation>
     </message>
 </context>
 <context>

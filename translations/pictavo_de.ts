@@ -645,6 +645,30 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
         <translation>Sekunden</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>Ein weiches Geräusch, wenn ein Aufkleber aufgenommen und abgelegt wird, ein „Wusch“ für „Aufräumen“ und ein „Boing“ für „Andere Figur“.</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Mit Tönen</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>Ohne Töne (wie üblich)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>Die Töne des Spiels spielen, für diesen Start.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>Keine Töne, für diesen Start.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>Die gespeicherten Bilder</translation>
     </message>
@@ -872,6 +896,21 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>Dieser Computer hat keine Tonausgabe, die das Spiel erreichen kann.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>Die Tonausgabe des Computers kann die Töne des Spiels nicht abspielen.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>Die Tonausgabe des Computers hat die Töne des Spiels angehalten.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -898,6 +937,17 @@ Nichts wurde geändert.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Einstellungen für Erwachsene</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>Die Töne sind nicht zu hören: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Ausprobieren</translation>
     </message>
 </context>
 <context>

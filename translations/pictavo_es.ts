@@ -645,6 +645,30 @@ cualquier programa Qt, como -platform.</translation>
         <translation>segundos</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>Sonidos</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>Un sonido suave al coger y soltar una pegatina, un «fiuuu» para «Recoger» y un «boing» para «Otro dibujo».</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Con sonidos</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>Sin sonidos (como siempre)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>Con los sonidos del juguete, solo esta vez.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>Sin sonidos, solo esta vez.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>Los dibujos guardados</translation>
     </message>
@@ -872,6 +896,21 @@ cualquier programa Qt, como -platform.</translation>
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>Este ordenador no tiene ninguna salida de sonido a la que llegue el juguete.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>La salida de sonido del ordenador no puede reproducir los sonidos del juguete.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>La salida de sonido del ordenador ha parado los sonidos del juguete.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -898,6 +937,17 @@ No ha cambiado nada.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Ajustes para adultos</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>Los sonidos no se pueden oír: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Probar</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,30 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <translation>secondes</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>Un petit bruit doux quand on prend et pose un autocollant, un «&#xa0;woush&#xa0;» pour «&#xa0;Ranger&#xa0;» et un «&#xa0;boïng&#xa0;» pour «&#xa0;Autre dessin&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Avec des sons</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>Sans son (comme d&apos;habitude)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>Jouer les sons du jouet, pour cette fois.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>Aucun son, pour cette fois.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>Les dessins enregistrés</translation>
     </message>
@@ -872,6 +896,21 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>Cet ordinateur n&apos;a aucune sortie son que le jouet puisse atteindre.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>La sortie son de l&apos;ordinateur ne peut pas jouer les sons du jouet.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>La sortie son de l&apos;ordinateur a arrêté les sons du jouet.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -898,6 +937,17 @@ Rien n&apos;a changé.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Réglages pour les grands</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>Les sons ne peuvent pas être entendus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Essayer</translation>
     </message>
 </context>
 <context>

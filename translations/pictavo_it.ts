@@ -645,6 +645,30 @@ ogni programma Qt, come -platform.</translation>
         <translation>secondi</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>Suoni</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>Un suono morbido quando un adesivo viene preso e posato, un «fiuuu» per «Riordina» e un «boing» per «Cambia frutto».</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Con i suoni</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>Senza suoni (come sempre)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>Con i suoni del gioco, per questa volta.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>Senza suoni, per questa volta.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>I disegni salvati</translation>
     </message>
@@ -872,6 +896,21 @@ ogni programma Qt, come -platform.</translation>
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>Questo computer non ha un&apos;uscita audio che il gioco possa raggiungere.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>L&apos;uscita audio del computer non può riprodurre i suoni del gioco.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>L&apos;uscita audio del computer ha fermato i suoni del gioco.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -898,6 +937,17 @@ Non è cambiato niente.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Impostazioni per i grandi</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>I suoni non si possono sentire: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>

@@ -645,6 +645,30 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
         <translation>segundos</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>Sons</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>Um som suave quando um adesivo é pego e solto, um “fuuum” para “Arrumar” e um “boing” para “Trocar desenho”.</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Com sons</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>Sem sons (como sempre)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>Tocar os sons do brinquedo, só desta vez.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>Sem sons, só desta vez.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>Os desenhos salvos</translation>
     </message>
@@ -872,6 +896,21 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>Este computador não tem nenhuma saída de som que o brinquedo alcance.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>A saída de som do computador não consegue tocar os sons do brinquedo.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>A saída de som do computador parou os sons do brinquedo.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -898,6 +937,17 @@ Nada mudou.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Configurações para adultos</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>Os sons não podem ser ouvidos: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Experimentar</translation>
     </message>
 </context>
 <context>

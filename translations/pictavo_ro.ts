@@ -645,6 +645,30 @@ program Qt, cum ar fi -platform.</translation>
         <translation>secunde</translation>
     </message>
     <message>
+        <source>Sounds</source>
+        <translation>Sunete</translation>
+    </message>
+    <message>
+        <source>A soft sound when a sticker is picked up and put down, a whoosh for “Clean Up” and a boing for “Change cartoon”.</source>
+        <translation>Un sunet moale când un abțibild e luat și pus jos, un „fâș” la „Strânge tot” și un „boing” la „Alt personaj”.</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Cu sunete</translation>
+    </message>
+    <message>
+        <source>No sounds (as usual)</source>
+        <translation>Fără sunete (ca de obicei)</translation>
+    </message>
+    <message>
+        <source>Play the toy&apos;s sounds, for this run.</source>
+        <translation>Cu sunetele jucăriei, de data aceasta.</translation>
+    </message>
+    <message>
+        <source>Play no sounds, for this run.</source>
+        <translation>Fără sunete, de data aceasta.</translation>
+    </message>
+    <message>
         <source>The saved pictures</source>
         <translation>Desenele salvate</translation>
     </message>
@@ -873,6 +897,21 @@ program Qt, cum ar fi -platform.</translation>
     </message>
 </context>
 <context>
+    <name>pictavo::QtSoundPlayer</name>
+    <message>
+        <source>This computer has no sound output that the toy can reach.</source>
+        <translation>Calculatorul acesta nu are nicio ieșire de sunet la care jucăria să ajungă.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output cannot play the toy&apos;s sounds.</source>
+        <translation>Ieșirea de sunet a calculatorului nu poate reda sunetele jucăriei.</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s sound output stopped the toy&apos;s sounds.</source>
+        <translation>Ieșirea de sunet a calculatorului a oprit sunetele jucăriei.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::SettingsWindow</name>
     <message>
         <source>Fixed for every account by %1.</source>
@@ -899,6 +938,17 @@ Nu s-a schimbat nimic.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Setări pentru adulți</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySounds</name>
+    <message>
+        <source>Sounds cannot be heard: %1</source>
+        <translation>Sunetele nu se pot auzi: %1</translation>
+    </message>
+    <message>
+        <source>Try it</source>
+        <translation>Încearcă</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,11 @@ void GrownUpsWindows::useSettings(SettingsStore &store)
             &GrownUpsWindows::openSettingsWindow);
 }
 
+void GrownUpsWindows::addToSettingRow(const QString &key, std::function<QWidget *(QWidget *parent)> make)
+{
+    m_rowExtras[key] = std::move(make);
+}
+
 void GrownUpsWindows::openHelp()
 {
     raiseOrCreate(m_helpWindow, [this] { return new HelpWindow(&m_window); });
@@ -32,7 +37,7 @@ void GrownUpsWindows::openHelp()
 void GrownUpsWindows::openSettingsWindow()
 {
     m_gate.ask([this] {
-        raiseOrCreate(m_settingsWindow, [this] { return new SettingsWindow(*m_settings, &m_window); });
+        raiseOrCreate(m_settingsWindow, [this] { return new SettingsWindow(*m_settings, &m_window, m_rowExtras); });
     });
 }
 

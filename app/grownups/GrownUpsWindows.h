@@ -4,6 +4,8 @@
 // is made on first use and brought forward when asked for again.
 #pragma once
 
+#include "grownups/SettingsWindow.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -24,6 +26,8 @@ public:
 
     // The settings the grown-ups' window shows and changes; Ctrl+, opens it from then on.
     void useSettings(SettingsStore &store);
+    // A feature's own widget under its setting in the settings window, such as a button to try it.
+    void addToSettingRow(const QString &key, std::function<QWidget *(QWidget *parent)> make);
     void openHelp();
     // Ctrl+, and --settings: the settings window, through the gate.
     void openSettingsWindow();
@@ -32,6 +36,7 @@ private:
     QWidget &m_window;
     GrownUpsGate &m_gate;
     SettingsStore *m_settings = nullptr;
+    SettingsWindow::RowExtras m_rowExtras;
     QPointer<QWidget> m_helpWindow;
     QPointer<QWidget> m_settingsWindow;
 };

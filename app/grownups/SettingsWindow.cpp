@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,16 +45,26 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
     return label;
 }
 
+// A file's path, isolated as left-to-right text: in a sentence that reads from the right its slashes
+// and dashes would otherwise be laid out from the right too, and the path come out scrambled.
+QString leftToRight(const QString &text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 // Where the value in use came from, when it is not simply the built-in default or the user's own choice.
 QString originNote(const SettingDefinition &definition, const SettingOrigin &origin, const QString &value)
 {
     if (origin.locked)
-        return SettingsWindow::tr("Fixed for every account by %1.").arg(origin.file);
+        return SettingsWindow::tr("Fixed for every account by %1.").arg(leftToRight(origin.file));
     switch (origin.source) {
     case SettingOrigin::Source::CommandLine:
         return SettingsWindow::tr("Set to %1 for this run by --%2=%1.").arg(value, definition.key);
     case SettingOrigin::Source::SystemFile:
-        return SettingsWindow::tr("Set for every account by %1; a choice here is yours alone.").arg(origin.file);
+        return SettingsWindow::tr("Set for every account by %1; a choice here is yours alone.")
+            .arg(leftToRight(origin.file));
     case SettingOrigin::Source::BuiltIn:
     case SettingOrigin::Source::UserFile:
         break;
@@ -63,7 +74,8 @@ QString originNote(const SettingDefinition &definition, const SettingOrigin &ori
 
 } // namespace
 
-SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(parent), m_store(store)
+SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent, const RowExtras &extras)
+    : QDialog(parent), m_store(store)
 {
     setWindowTitle(title());
     makeWhite(*this);
@@ -74,7 +86,7 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     layout->setSpacing(6);
     layout->addWidget(textLabel(title(), tahoma(20, true), CaptionBlue, this));
     layout->addWidget(textLabel(tr("Each change applies at once and is kept for this account in %1.")
-                                    .arg(m_store.locations().userFile),
+                                    .arg(leftToRight(m_store.locations().userFile)),
                                 font(), NoteGrey, this));
     m_fileProblems = textLabel({}, font(), ProblemRed, this);
     layout->addWidget(m_fileProblems);
@@ -85,7 +97,7 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(6);
     for (const SettingDefinition &definition : settingDefinitions())
-        addRow(definition, *rows);
+        addRow(definition, *rows, extras);
     rows->addStretch();
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -111,7 +123,7 @@ SettingsWindow::SettingsWindow(SettingsStore &store, QWidget *parent) : QDialog(
     resize(InitialWidth, std::min(layout->sizeHint().height() - scroll->sizeHint().height() + rowsHeight, screenHeight));
 }
 
-void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout)
+void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &layout, const RowExtras &extras)
 {
     layout.addSpacing(14);
     layout.addWidget(textLabel(inLanguage(definition.label), tahoma(15, true), CaptionBlue, this));
@@ -135,6 +147,8 @@ void SettingsWindow::addRow(const SettingDefinition &definition, QVBoxLayout &la
         number = addNumber(definition, layout);
         break;
     }
+    if (const auto extra = extras.find(definition.key); extra != extras.end())
+        layout.addWidget(extra->second(this));
 
     Row row{&definition, choices, folder, number, textLabel({}, font(), NoteGrey, this),
             textLabel({}, font(), ProblemRed, this)};

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 class QButtonGroup;
@@ -24,7 +26,10 @@ class SettingsWindow final : public QDialog
     Q_OBJECT
 
 public:
-    SettingsWindow(SettingsStore &store, QWidget *parent);
+    // What a feature shows under its setting's row, such as a button to try it: made for the window, by key.
+    using RowExtras = std::map<QString, std::function<QWidget *(QWidget *parent)>>;
+
+    SettingsWindow(SettingsStore &store, QWidget *parent, const RowExtras &extras = {});
 
     static QString title() { return tr("Settings for grown-ups"); }
 
@@ -39,7 +44,7 @@ private:
         QLabel *problems;
     };
 
-    void addRow(const SettingDefinition &definition, QVBoxLayout &layout);
+    void addRow(const SettingDefinition &definition, QVBoxLayout &layout, const RowExtras &extras);
     QButtonGroup *addChoices(const SettingDefinition &definition, QVBoxLayout &layout);
     QDoubleSpinBox *addNumber(const SettingDefinition &definition, QVBoxLayout &layout);
     void choose(const SettingDefinition &definition, const QString &value);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One option per setting of the table, plus --settings, --help and --version, and at most one saved picture; usage
-// mistakes end with status 2.
+// mistakes end with status 2, except a value the setting passes over.
 #include "settings/CommandLine.h"
 
 #include "language/Translations.h"
@@ -99,9 +99,14 @@ std::variant<StartRequest, EarlyExit> readCommandLine(const QStringList &argumen
             continue;
         const QString given = parser.value(option);
         const std::optional<QString> value = definition->normalised(given);
-        if (!value)
-            return usageError(translated("CommandLine", "--%1=%2: the value must be %3.")
-                                  .arg(definition->key, given, definition->accepted()));
+        if (!value) {
+            const QString mistake = translated("CommandLine", "--%1=%2: the value must be %3.")
+                                        .arg(definition->key, given, definition->accepted());
+            if (!definition->mistakenOptionIsPassedOver)
+                return usageError(mistake);
+            request.warnings << mistake;
+            continue;
+        }
         request.settings[definition->key] = *value;
     }
     for (const auto &[definition, value, option] : switchOptions) {

@@ -18,6 +18,7 @@ struct StartRequest
     std::map<QString, QString> settings;  // by key, in the settings table's spelling
     bool openSettingsWindow = false;
     QString picture;  // a saved picture to start with; empty for none
+    QStringList warnings;  // options passed over, to be told on standard error as the toy starts
 };
 
 // The program ends at once with this status, after printing these texts.

@@ -174,6 +174,8 @@ SettingDefinition languageSetting()
         codes << language.code;
     }
     definition.valueName = text(QT_TRANSLATE_NOOP("Settings", "code"));
+    // A language the toy does not speak is no reason not to play: the run speaks the desktop's.
+    definition.mistakenOptionIsPassedOver = true;
     definition.accepted = [codes] {
         return translated("Settings", "nothing for the desktop's language, or %1").arg(eitherOf(codes));
     };
@@ -263,6 +265,17 @@ const std::vector<SettingDefinition> &settingDefinitions()
                       {{QStringLiteral("click-to-carry"), QStringLiteral("true"),
                         text(QT_TRANSLATE_NOOP("Settings", "A click picks a sticker up and the next click puts it "
                                                            "down, for this run."))}}),
+        switchSetting(QStringLiteral("sounds"), text(QT_TRANSLATE_NOOP("Settings", "Sounds")),
+                      text(QT_TRANSLATE_NOOP("Settings", "A soft sound when a sticker is picked up and put down, a "
+                                                         "whoosh for “Clean Up” and a boing for "
+                                                         "“Change cartoon”.")),
+                      &Settings::sounds,
+                      {text(QT_TRANSLATE_NOOP("Settings", "Play sounds")),
+                       text(QT_TRANSLATE_NOOP("Settings", "No sounds (as usual)"))},
+                      {{{QStringLiteral("sounds"), QStringLiteral("true"),
+                         text(QT_TRANSLATE_NOOP("Settings", "Play the toy's sounds, for this run."))},
+                        {QStringLiteral("no-sounds"), QStringLiteral("false"),
+                         text(QT_TRANSLATE_NOOP("Settings", "Play no sounds, for this run."))}}}),
         choiceSetting<ScanMode>(
             QStringLiteral("scan"), text(QT_TRANSLATE_NOOP("Settings", "Play with switches")),
             text(QT_TRANSLATE_NOOP("Settings",

@@ -59,6 +59,8 @@ struct SettingDefinition
     std::function<QString()> emptyFolder;
     // Options that set a value each; without them the option is --KEY=VALUE.
     std::vector<SettingSwitch> switches;
+    // An option's value that is not accepted is told and passed over instead of ending the run.
+    bool mistakenOptionIsPassedOver = false;
     // The field's value as text, and the field set from text; false (and the value untouched) for a text that is
     // not accepted. Surrounding spaces do not matter, nor does the letter case of a choice.
     std::function<QString(const Settings &)> valueIn;

@@ -32,6 +32,8 @@ struct Settings
     bool keepLastPicture = false;
     // A click picks a sticker up and the next click puts it down, for a child who cannot drag.
     bool clickToCarry = false;
+    // Small sounds for picking up and putting down a sticker, "Clean Up" and "Change cartoon".
+    bool sounds = false;
     // Playing with one or two switches that send Space and Enter, and how long the highlight stays on an item
     // when it moves by itself.
     ScanMode scan = ScanMode::Off;

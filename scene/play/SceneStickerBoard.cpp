@@ -45,6 +45,11 @@ void SceneStickerBoard::ringChanged(const QRect &before, const QRect &after)
     m_scene.update(after);
 }
 
+void SceneStickerBoard::holdStarted(std::size_t)
+{
+    emit m_scene.stickerPickedUp();
+}
+
 void SceneStickerBoard::holdEnded(StickerHold::Holder holder, std::size_t index, bool moved)
 {
     switch (holder) {
@@ -59,6 +64,7 @@ void SceneStickerBoard::holdEnded(StickerHold::Holder holder, std::size_t index,
     case StickerHold::Holder::Nobody:
         break;
     }
+    emit m_scene.stickerPutDown(m_scene.sticker(index).geometry());
     if (moved)
         emit m_scene.stickerDropped();
 }

@@ -22,6 +22,7 @@ public:
     StickerHold &hold() override;
     const StickerHold &hold() const override;
     void ringChanged(const QRect &before, const QRect &after) override;
+    void holdStarted(std::size_t index) override;
     void holdEnded(StickerHold::Holder holder, std::size_t index, bool moved) override;
     void focusMoved(std::size_t index) override;
 

@@ -27,6 +27,8 @@ public:
     // A hold ended, with its sticker elsewhere than where it was picked up or not: a move is one step for the undo
     // history.
     virtual void holdEnded(StickerHold::Holder holder, std::size_t index, bool moved) = 0;
+    // A sticker was picked up, by whatever holds it now.
+    virtual void holdStarted(std::size_t) {}
     // The focus went from one sticker to another, for a screen reader to say which.
     virtual void focusMoved(std::size_t) {}
 };

@@ -18,6 +18,7 @@ void StickerHold::pickUp(Holder holder, std::size_t sticker)
     m_holder = holder;
     m_sticker = sticker;
     m_pickedUpAt = m_board.stickerRect(sticker).topLeft();
+    m_board.holdStarted(sticker);
 }
 
 void StickerHold::carryAfterClick()

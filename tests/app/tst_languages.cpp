@@ -139,15 +139,18 @@ private slots:
                                       "Español", "Italiano", "Português (Brasil)", "العربية"}));
     }
 
-    void anOptionTheToyDoesNotSpeakEndsWithAMessage()
+    // The desktop's language holds, and the option is told about in one line; the other options still count.
+    void anOptionTheToyDoesNotSpeakIsToldAndPassedOver()
     {
-        const auto result = readCommandLine({"pictavo", "--language=xx"});
-        const auto *exit = std::get_if<EarlyExit>(&result);
-        QVERIFY(exit);
-        QCOMPARE(exit->status, 2);
-        QVERIFY2(exit->standardError.startsWith("pictavo: --language=xx: the value must be nothing for the "
-                                                "desktop's language, or en, ro, fr, de, es, it, pt_BR or ar.\n"),
-                 qPrintable(exit->standardError));
+        const auto result = readCommandLine({"pictavo", "--language=xx", "--web=off"});
+        const auto *start = std::get_if<StartRequest>(&result);
+        QVERIFY(start);
+        QCOMPARE(start->settings, (std::map<QString, QString>{{"web", "off"}}));
+        QCOMPARE(start->warnings, (QStringList{"--language=xx: the value must be nothing for the desktop's language, "
+                                               "or en, ro, fr, de, es, it, pt_BR or ar."}));
+        const auto known = readCommandLine({"pictavo", "--language=pt-BR"});
+        QCOMPARE(std::get<StartRequest>(known).settings, (std::map<QString, QString>{{"language", "pt_BR"}}));
+        QVERIFY(std::get<StartRequest>(known).warnings.isEmpty());
     }
 };
 

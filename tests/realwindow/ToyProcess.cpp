@@ -91,6 +91,16 @@ void ToyProcess::click(QPoint at, int button) const
     xdotool({"click", QString::number(button)});
 }
 
+void ToyProcess::drag(QPoint from, QPoint to, int button) const
+{
+    const QString name = QString::number(button);
+    hover(from);
+    xdotool({"mousedown", name});
+    for (int step = 1; step <= 10; ++step)
+        hover(from + (to - from) * step / 10);
+    xdotool({"mouseup", name});
+}
+
 void ToyProcess::doubleClick(QPoint at) const
 {
     hover(at);

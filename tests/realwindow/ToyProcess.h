@@ -36,6 +36,8 @@ public:
     void hover(QPoint at) const;
     void click(QPoint at, int button = 1) const;
     void doubleClick(QPoint at) const;
+    // Presses `button` at `from`, moves to `to` in small steps as a hand does, and releases it there.
+    void drag(QPoint from, QPoint to, int button = 1) const;
     // The pages the toy asked the desktop to open, one line each.
     QByteArray openedLog() const;
     // A path in the toy's own account: "config/Pictavo/pictavo.conf", "data/Pictavo/last-picture".

@@ -56,11 +56,7 @@ private slots:
 
         const QPoint drop = Frame.center();
         const QRgb red = first.screenshot().pixel(Nose);
-        first.hover(Nose);
-        xdotool({"mousedown", "1"});
-        for (int step = 1; step <= 10; ++step)
-            first.hover(Nose + (drop - Nose) * step / 10);
-        xdotool({"mouseup", "1"});
+        first.drag(Nose, drop);
         QTRY_COMPARE_WITH_TIMEOUT(first.screenshot().pixel(drop), red, 15000);
         const QImage face = sceneOf(first);
         QVERIFY(face != start);

@@ -16,16 +16,6 @@ const QPoint CleanUp(4 + 96 + 42, 4 + 8 + 30);
 const QPoint Nose(576, 531);   // the red triangular nose, Image47
 const QPoint OnTheApple(420, 300);
 
-// Drags with the left button in small steps, as a hand does.
-void drag(const ToyProcess &toy, QPoint from, QPoint to)
-{
-    toy.hover(from);
-    xdotool({"mousedown", "1"});
-    for (int step = 1; step <= 8; ++step)
-        toy.hover(from + (to - from) * step / 8);
-    xdotool({"mouseup", "1"});
-}
-
 void keys(const ToyProcess &toy, const QStringList &names)
 {
     QStringList arguments{"key", "--window", toy.window(), "--delay", "30"};
@@ -45,7 +35,7 @@ private slots:
         QVERIFY(toy.start());
         const QImage start = toy.screenshot();
         const QRgb nose = start.pixel(Nose);
-        drag(toy, Nose, OnTheApple);
+        toy.drag(Nose, OnTheApple);
         QTRY_COMPARE_WITH_TIMEOUT(toy.screenshot().pixel(OnTheApple), nose, 15000);
         const QImage face = toy.screenshot();
         toy.click(CleanUp);
@@ -70,7 +60,7 @@ private slots:
             ToyProcess toy;
             QVERIFY(toy.start({"--keep"}));
             start = toy.screenshot();
-            drag(toy, Nose, OnTheApple);
+            toy.drag(Nose, OnTheApple);
             QTRY_VERIFY_WITH_TIMEOUT(toy.screenshot() != start, 15000);
             face = toy.screenshot();
             QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(toy.accountPath(QStringLiteral("data/Pictavo/last-picture"))), 5000);

@@ -83,11 +83,7 @@ private slots:
 
         const QPoint drop = Frame.center();
         const QRgb red = toy.screenshot().pixel(Nose);
-        toy.hover(Nose);
-        xdotool({"mousedown", "1"});
-        for (int step = 1; step <= 10; ++step)
-            toy.hover(Nose + (drop - Nose) * step / 10);
-        xdotool({"mouseup", "1"});
+        toy.drag(Nose, drop);
         QTRY_COMPARE_WITH_TIMEOUT(toy.screenshot().pixel(drop), red, 15000);
         pressKey(toy, QStringLiteral("ctrl+s"));
         QTRY_COMPARE_WITH_TIMEOUT(picturesIn(folder).size(), 2, 15000);

@@ -85,14 +85,9 @@ private slots:
         const QImage before = m_toy.screenshot();
         const QRgb grabbed = before.pixel(grab);
         QVERIFY(grabbed != qRgb(255, 255, 255));
-        const QString b = QString::number(button);
-        m_toy.hover(grab);
         if (clickFirst)
-            xdotool({"click", b});
-        xdotool({"mousedown", b});
-        for (int step = 1; step <= 10; ++step)
-            m_toy.hover(grab + (drop - grab) * step / 10);
-        xdotool({"mouseup", b});
+            m_toy.click(grab, button);
+        m_toy.drag(grab, drop, button);
         QTRY_COMPARE_WITH_TIMEOUT(m_toy.screenshot().pixel(drop), grabbed, 15000);
         QCOMPARE(m_toy.screenshot().pixel(grab), qRgb(255, 255, 255));
         // No menu or other window opened by a right-button release: the toy is still the only window.

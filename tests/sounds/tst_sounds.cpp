@@ -4,12 +4,12 @@
 // as its moment in play, never reaches full scale, starts and ends at zero without a click, and the two put-downs
 // sound different.
 #include "SoundRecipes.h"
+#include "sounds/WavFile.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,13 +19,9 @@ using namespace pictavo::sounds;
 
 namespace {
 
-struct Wav
+// A sound as a player reads it, with the measures that tell whether a child would like to hear it.
+struct Wav : pictavo::PcmSound
 {
-    int channels = 0;
-    int rate = 0;
-    int bits = 0;
-    std::vector<std::int16_t> samples;
-
     double milliseconds() const { return 1000.0 * static_cast<double>(samples.size()) / rate; }
     int peak() const
     {
@@ -69,34 +65,12 @@ private:
     }
 };
 
-// A PCM WAV file's format and samples, walking its chunks; nothing for anything else.
-std::optional<Wav> readWav(const QByteArray &file)
+std::optional<Wav> readSound(const QByteArray &file)
 {
-    if (file.size() < 12 || !file.startsWith("RIFF") || file.mid(8, 4) != "WAVE")
+    auto sound = pictavo::readWav(file);
+    if (!sound)
         return std::nullopt;
-    Wav wav;
-    bool format = false;
-    for (qsizetype at = 12; at + 8 <= file.size();) {
-        const QByteArray id = file.mid(at, 4);
-        const auto size = static_cast<qsizetype>(qFromLittleEndian<quint32>(file.constData() + at + 4));
-        const qsizetype body = at + 8;
-        if (size > file.size() - body)
-            return std::nullopt;
-        if (id == "fmt " && size >= 16) {
-            if (qFromLittleEndian<quint16>(file.constData() + body) != 1)
-                return std::nullopt;
-            wav.channels = qFromLittleEndian<quint16>(file.constData() + body + 2);
-            wav.rate = static_cast<int>(qFromLittleEndian<quint32>(file.constData() + body + 4));
-            wav.bits = qFromLittleEndian<quint16>(file.constData() + body + 14);
-            format = true;
-        } else if (id == "data" && format && wav.bits == 16) {
-            for (qsizetype i = 0; i + 1 < size; i += 2)
-                wav.samples.push_back(qFromLittleEndian<qint16>(file.constData() + body + i));
-            return wav;
-        }
-        at = body + size + (size & 1);
-    }
-    return std::nullopt;
+    return Wav{std::move(*sound)};
 }
 
 QByteArray contents(const QString &path)
@@ -107,7 +81,7 @@ QByteArray contents(const QString &path)
 
 std::optional<Wav> committed(const QString &name)
 {
-    return readWav(contents(QStringLiteral(PICTAVO_SOUNDS "/") + name + QStringLiteral(".wav")));
+    return readSound(contents(QStringLiteral(PICTAVO_SOUNDS "/") + name + QStringLiteral(".wav")));
 }
 
 } // namespace
@@ -163,7 +137,7 @@ private slots:
         QCOMPARE(tool.exitCode(), 0);
         for (const SoundRecipe &recipe : soundRecipes()) {
             const QString file = recipe.name + QStringLiteral(".wav");
-            const auto made = readWav(contents(folder.filePath(file)));
+            const auto made = readSound(contents(folder.filePath(file)));
             const auto shipped = committed(recipe.name);
             QVERIFY2(made && shipped, qPrintable(file));
             QCOMPARE(made->samples.size(), shipped->samples.size());

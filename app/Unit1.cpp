@@ -38,7 +38,7 @@ const QRect BannerBounds(271, 4, 362, 68);
 constexpr int ButtonTextMargin = 8;
 
 // The toolbar's captions and the window's own text.
-constexpr int ToolbarTextSize = 11;
+constexpr int ToolbarTextSize = ToolbarCaptionSize;
 
 QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {

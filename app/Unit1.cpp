@@ -6,6 +6,7 @@
 #include "ErrorReporter.h"
 #include "Unit2.h"
 #include "catalogue/SceneGeometry.h"
+#include "gallery/PictureGallery.h"
 #include "grownups/GrownUpsGate.h"
 #include "grownups/GrownUpsWindows.h"
 #include "history/PictureHistory.h"
@@ -37,7 +38,7 @@ const QRect BannerBounds(271, 4, 362, 68);
 constexpr int ButtonTextMargin = 8;
 
 // The toolbar's captions and the window's own text.
-constexpr int ToolbarTextSize = 11;
+constexpr int ToolbarTextSize = ToolbarCaptionSize;
 
 QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {
@@ -120,6 +121,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
         showState(state);
         emit pictureChanged();
     });
+    Gallery = new PictureGallery(*this, *Gate, *Opening);
     Web = new WebControls(*this);
     Scanning = new WindowScanning(*this, std::move(scanClock));
     Sounds = new ToySounds(*this);
@@ -133,7 +135,9 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
     connect(this, &TForm1::sceneBuilt, Sounds, &ToySounds::followScene);
     connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
+    connect(this, &TForm1::sceneBuilt, Gallery, &PictureGallery::keepInFront);
     connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
+    connect(Gallery, &PictureGallery::viewChanged, Scanning, &WindowScanning::followGallery);
 }
 
 void TForm1::useSettings(SettingsStore &store)
@@ -143,6 +147,7 @@ void TForm1::useSettings(SettingsStore &store)
     followSettings(store, *Carrying);
     followSettings(store, *Web);
     followSettings(store, *SaveCopyPrint);
+    followSettings(store, *Gallery);
     followSettings(store, *Sounds);
     followSettings(store, *Scanning);
     GrownUps->useSettings(store);

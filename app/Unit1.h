@@ -5,7 +5,8 @@
 // settings and the scene by itself; the window builds them and wires them together: the undo history and the kept
 // picture (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help
 // windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/), saved
-// pictures opened again (opening/), the sounds (sounds/) and the window's placement (platform/).
+// pictures opened again (opening/) or chosen in the gallery (gallery/), the sounds (sounds/) and the window's
+// placement (platform/).
 #pragma once
 
 #include "ImageControl.h"
@@ -26,6 +27,7 @@ class TForm2;
 
 namespace pictavo {
 class CarryingByClick;
+class PictureGallery;
 class GrownUpsGate;
 class GrownUpsWindows;
 class PictureHistory;
@@ -86,6 +88,8 @@ public:
     pictavo::CarryingByClick *Carrying = nullptr;
     // A saved picture opened from the command line or dropped on the window.
     pictavo::PictureOpening *Opening = nullptr;
+    // Ctrl+O: the saved pictures, to open one again.
+    pictavo::PictureGallery *Gallery = nullptr;
     // The toy's sounds, once a grown-up switches them on.
     pictavo::ToySounds *Sounds = nullptr;
 

@@ -144,6 +144,7 @@ std::vector<TargetTable::Row> TargetTable::rows() const
     return {
         timeRow("Load and prepare all 58 stored pictures", "LoadAllPictures", 5),
         timeRow("Read the picture value of 1,000 saved PNG files", "ReadSavedPictures", 250),
+        timeRow("Gallery over 1,000 saved pictures: Ctrl+O to its first screen", "GalleryFirstScreen", 100),
         timeRow("Full scene 829 x 578, ratio 1", "FullScene/ratio:1", 8),
         timeRow("Full scene 829 x 578, ratio 2", "FullScene/ratio:2", std::nullopt),
         timeRow("Drag step of Image6 by (3, 2), ratio 1", "DragStep/ratio:1", 1),

@@ -368,6 +368,13 @@ F1 in the window opens its help page. The options of every Qt program, such as
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>لا يمكن قراءة مجلد الصور %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ F1 in the window opens its help page. The options of every Qt program, such as
         <source>Play no sounds, for this run.</source>
         <translation>بلا أصوات، لهذا التشغيل.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>الصور المحفوظة</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>ما يفعله Ctrl+O: يعرض الصور المحفوظة بـ Ctrl+S، لفتح إحداها من جديد.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>اعرض الصور</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>اسأل أحد الكبار قبل عرضها</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>لا تعرضها أبدًا</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,43 @@ F1 in the window opens its help page. The options of every Qt program, such as
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>صورة من %1، %2 عليها ملصق واحد</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+            <numerusform>صورة من %1، %2، عدد الملصقات عليها: %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>الصور المحفوظة</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>صورك</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>لا توجد صور بعد. يحفظ Ctrl+S الصورة التي تصنعها، فتظهر هنا.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +956,13 @@ Nothing was changed.</source>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>لا يمكن تحميل مخرج الصوت الخاص باللعبة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>صوري</translation>
     </message>
 </context>
 </TS>

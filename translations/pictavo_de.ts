@@ -368,6 +368,13 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>Der Bilderordner %1 kann nicht gelesen werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
         <source>Play no sounds, for this run.</source>
         <translation>Keine Töne, für diesen Start.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>Die gespeicherten Bilder</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Was Strg+O tut: Es zeigt die mit Strg+S gespeicherten Bilder, um eines wieder zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Bilder zeigen</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Vorher Erwachsene fragen</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Nie zeigen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,39 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>Bild vom %1, %2 mit einem Sticker</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>Bild vom %1, %2 mit %3 Sticker</numerusform>
+            <numerusform>Bild vom %1, %2 mit %3 Stickern</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Gespeicherte Bilder</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Deine Bilder</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Noch keine Bilder. Strg+S speichert das Bild, das du machst, und es erscheint hier.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +952,13 @@ Nichts wurde geändert.</translation>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Die Tonausgabe des Spiels kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Meine Bilder</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,13 @@ cualquier programa Qt, como -platform.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>La carpeta de imágenes %1 no se puede leer (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ cualquier programa Qt, como -platform.</translation>
         <source>Play no sounds, for this run.</source>
         <translation>Sin sonidos, solo esta vez.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>Los dibujos guardados</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Lo que hace Ctrl+O: muestra los dibujos guardados con Ctrl+S, para volver a abrir uno.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Mostrar los dibujos</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Preguntar a un adulto antes</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>No mostrarlos nunca</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,39 @@ cualquier programa Qt, como -platform.</translation>
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>dibujo del %1, %2 con una pegatina</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>dibujo del %1, %2 con %3 pegatina</numerusform>
+            <numerusform>dibujo del %1, %2 con %3 pegatinas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Dibujos guardados</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Tus dibujos</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Todavía no hay dibujos. Ctrl+S guarda el dibujo que haces, y aparece aquí.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +952,13 @@ No ha cambiado nada.</translation>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>No se puede cargar la salida de sonido del juguete: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Mis dibujos</translation>
     </message>
 </context>
 </TS>

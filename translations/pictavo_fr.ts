@@ -368,6 +368,13 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>Le dossier des images %1 ne peut pas être lu (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <source>Play no sounds, for this run.</source>
         <translation>Aucun son, pour cette fois.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>Les dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Ce que fait Ctrl+O&#xa0;: il montre les dessins enregistrés avec Ctrl+S, pour en rouvrir un.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Montrer les dessins</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Demander à un grand avant</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Ne jamais les montrer</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,39 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>dessin du %1, la %2, avec un autocollant</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>dessin du %1, la %2, avec %3 autocollant</numerusform>
+            <numerusform>dessin du %1, la %2, avec %3 autocollants</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Dessins enregistrés</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Tes dessins</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Pas encore de dessins. Ctrl+S enregistre le dessin que tu fais, et il apparaît ici.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +952,13 @@ Rien n&apos;a changé.</translation>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>La sortie son du jouet ne peut pas être chargée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Mes dessins</translation>
     </message>
 </context>
 </TS>

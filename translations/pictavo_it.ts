@@ -368,6 +368,13 @@ ogni programma Qt, come -platform.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>La cartella delle immagini %1 non si può leggere (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ ogni programma Qt, come -platform.</translation>
         <source>Play no sounds, for this run.</source>
         <translation>Senza suoni, per questa volta.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>I disegni salvati</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Cosa fa Ctrl+O: mostra i disegni salvati con Ctrl+S, per riaprirne uno.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Mostra i disegni</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Chiedi a un grande prima</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Non mostrarli mai</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,39 @@ ogni programma Qt, come -platform.</translation>
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>disegno del %1, %2 con un adesivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>disegno del %1, %2 con %3 adesivo</numerusform>
+            <numerusform>disegno del %1, %2 con %3 adesivi</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Disegni salvati</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>I tuoi disegni</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Ancora nessun disegno. Ctrl+S salva il disegno che fai, e compare qui.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +952,13 @@ Non è cambiato niente.</translation>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Non si può caricare l&apos;uscita audio del gioco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>I miei disegni</translation>
     </message>
 </context>
 </TS>

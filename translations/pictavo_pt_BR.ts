@@ -368,6 +368,13 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>A pasta de imagens %1 não pode ser lida (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
         <source>Play no sounds, for this run.</source>
         <translation>Sem sons, só desta vez.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>Os desenhos salvos</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>O que o Ctrl+O faz: mostra os desenhos salvos com Ctrl+S, para abrir um de novo.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Mostrar os desenhos</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Perguntar a um adulto antes</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Nunca mostrar</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,39 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>desenho de %1, %2 com um adesivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>desenho de %1, %2 com %3 adesivo</numerusform>
+            <numerusform>desenho de %1, %2 com %3 adesivos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Desenhos salvos</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Seus desenhos</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Ainda não há desenhos. Ctrl+S salva o desenho que você faz, e ele aparece aqui.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +952,13 @@ Nada mudou.</translation>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Não é possível carregar a saída de som do brinquedo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Meus desenhos</translation>
     </message>
 </context>
 </TS>

@@ -368,6 +368,13 @@ program Qt, cum ar fi -platform.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGallery</name>
+    <message>
+        <source>The pictures folder %1 cannot be read (%2).</source>
+        <translation>Dosarul de imagini %1 nu poate fi citit (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Portrait</name>
     <message>
         <source>the file %1 cannot be written</source>
@@ -661,6 +668,26 @@ program Qt, cum ar fi -platform.</translation>
         <source>Play no sounds, for this run.</source>
         <translation>Fără sunete, de data aceasta.</translation>
     </message>
+    <message>
+        <source>The saved pictures</source>
+        <translation>Desenele salvate</translation>
+    </message>
+    <message>
+        <source>What Ctrl+O does: it shows the pictures saved with Ctrl+S, to open one again.</source>
+        <translation>Ce face Ctrl+O: arată desenele salvate cu Ctrl+S, ca să redeschizi unul.</translation>
+    </message>
+    <message>
+        <source>Show the pictures</source>
+        <translation>Arată desenele</translation>
+    </message>
+    <message>
+        <source>Ask a grown-up before showing them</source>
+        <translation>Cere voie unui adult înainte</translation>
+    </message>
+    <message>
+        <source>Never show them</source>
+        <translation>Nu le arăta niciodată</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -791,6 +818,40 @@ program Qt, cum ar fi -platform.</translation>
     </message>
 </context>
 <context>
+    <name>pictavo::GalleryModel</name>
+    <message>
+        <source>picture of %1, the %2, one sticker on it</source>
+        <translation>desen din %1, %2 cu un abțibild</translation>
+    </message>
+    <message numerus="yes">
+        <source>picture of %1, the %2, %3 stickers on it</source>
+        <translation>
+            <numerusform>desen din %1, %2 cu %3 abțibild</numerusform>
+            <numerusform>desen din %1, %2 cu %3 abțibilduri</numerusform>
+            <numerusform>desen din %1, %2 cu %3 de abțibilduri</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::GalleryView</name>
+    <message>
+        <source>Saved pictures</source>
+        <translation>Desene salvate</translation>
+    </message>
+    <message>
+        <source>Your pictures</source>
+        <translation>Desenele tale</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>No pictures yet. Ctrl+S saves the picture you make, and it shows here.</source>
+        <translation>Încă nu sunt desene. Ctrl+S salvează desenul pe care îl faci, și apare aici.</translation>
+    </message>
+</context>
+<context>
     <name>pictavo::HelpWindow</name>
     <message>
         <source> (the default)</source>
@@ -892,6 +953,13 @@ Nu s-a schimbat nimic.</translation>
     <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Ieșirea de sunet a jucăriei nu poate fi încărcată: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::WindowScanning</name>
+    <message>
+        <source>My pictures</source>
+        <translation>Desenele mele</translation>
     </message>
 </context>
 </TS>

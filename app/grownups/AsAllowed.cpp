@@ -30,6 +30,19 @@ Allowed allowed(PrintAccess access)
     return Allowed::Never;
 }
 
+Allowed allowed(GalleryAccess access)
+{
+    switch (access) {
+    case GalleryAccess::On:
+        return Allowed::AtOnce;
+    case GalleryAccess::Gate:
+        return Allowed::AfterTheQuestion;
+    case GalleryAccess::Off:
+        break;
+    }
+    return Allowed::Never;
+}
+
 void actAsAllowed(Allowed allowed, GrownUpsGate &gate, const std::function<void()> &atOnce,
                   std::function<void()> afterTheAnswer, GrownUpsGate::PressTest asksAgain)
 {

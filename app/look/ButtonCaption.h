@@ -11,6 +11,9 @@
 
 namespace pictavo {
 
+// The toolbar's captions are Tahoma bold at this pixel size, where they fit.
+inline constexpr int ToolbarCaptionSize = 11;
+
 // Breaks the caption between words wherever a line would be wider than the width.
 QString wrapCaption(const QString &caption, const QFontMetrics &metrics, int width);
 

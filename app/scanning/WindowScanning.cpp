@@ -8,6 +8,10 @@
 #include "Unit2.h"
 #include "catalogue/FigureSpots.h"
 #include "catalogue/StickerCatalogue.h"
+#include "gallery/GalleryView.h"
+#include "gallery/PictureGallery.h"
+#include "look/ButtonCaption.h"
+#include "look/ToyLook.h"
 #include "scanning/ToolbarHighlight.h"
 
 #include <QApplication>
@@ -15,6 +19,27 @@
 #include <QPushButton>
 
 namespace pictavo {
+
+namespace {
+
+// The toolbar's buttons are 61 high from x 8 to 269, 3 apart, their captions 8 smaller each way than they are.
+constexpr int ToolbarLeft = 8;
+constexpr int ToolbarRight = 269;
+constexpr int ButtonGap = 3;
+constexpr int CaptionMargin = 8;
+
+// The caption fitted afresh to the button's new width, from the toolbar's own size: narrower, a language may need
+// a smaller one; wide again, it gets its size back.
+void placeButton(QPushButton &button, int left, int width)
+{
+    button.setGeometry(left, button.y(), width, button.height());
+    const FittedCaption fitted = fitCaption(button.accessibleName(), tahoma(ToolbarCaptionSize, true),
+                                            button.size() - QSize(CaptionMargin, CaptionMargin));
+    button.setFont(fitted.font);
+    button.setText(fitted.text);
+}
+
+} // namespace
 
 WindowScanning::WindowScanning(TForm1 &window, std::unique_ptr<OneShotTimer> clock)
     : QObject(&window), m_window(window), m_clock(std::move(clock)), m_board(window, [this] { showHighlight(); })
@@ -28,13 +53,42 @@ void WindowScanning::applySettings(const Settings &settings)
     if (!m_scanning) {
         if (settings.scan == ScanMode::Off)
             return;
+        m_pictures = new QPushButton(m_window.ScrollBox1);
+        m_pictures->setFont(m_window.Button1->font());
+        m_pictures->setPalette(m_window.Button1->palette());
+        m_pictures->setGeometry(m_window.Button3->geometry());
+        m_pictures->setAccessibleName(tr("My pictures"));
+        m_pictures->hide();
+        connect(m_pictures, &QPushButton::clicked, m_window.Gallery, &PictureGallery::show);
+        m_board.setPicturesButton(*m_pictures);
         m_toolbarHighlight = new ToolbarHighlight(m_window.ScrollBox1);
         m_scanning = std::make_unique<SwitchScanning>(m_board, *m_clock, StickerCatalogue::builtIn(),
                                                       FigureSpots::builtIn());
         qApp->installEventFilter(this);
     }
     m_scanning->setInterval(settings.scanInterval);
+    layOutToolbar(settings.scan != ScanMode::Off && settings.gallery != GalleryAccess::Off);
     m_scanning->setMode(settings.scan);
+    followGallery();
+}
+
+void WindowScanning::layOutToolbar(bool withPictures)
+{
+    if (withPictures == m_pictures->isVisibleTo(m_window.ScrollBox1))
+        return;
+    QList<QPushButton *> buttons{m_window.Button1, m_window.Button2, m_window.Button3};
+    if (withPictures)
+        buttons << m_pictures;
+    const int width = (ToolbarRight - ToolbarLeft + ButtonGap) / int(buttons.size()) - ButtonGap;
+    for (int index = 0; index < buttons.size(); ++index)
+        placeButton(*buttons[index], ToolbarLeft + index * (width + ButtonGap), width);
+    m_pictures->setVisible(withPictures);
+}
+
+void WindowScanning::followGallery()
+{
+    if (m_scanning)
+        m_scanning->picturesShown(m_window.Gallery->view() != nullptr);
 }
 
 void WindowScanning::showHighlight()
@@ -46,10 +100,18 @@ void WindowScanning::showHighlight()
         Form2->showScanning(m_scanning->mode() != ScanMode::Off, highlight);
     std::optional<QRect> buttons;
     if (highlight.toolbar)
-        buttons = m_window.Button1->geometry().united(m_window.Button3->geometry());
+        buttons = m_window.Button1->geometry().united(
+            (m_pictures->isVisibleTo(m_window.ScrollBox1) ? m_pictures : m_window.Button3)->geometry());
     else if (highlight.button)
         buttons = m_board.button(*highlight.button)->geometry();
     m_toolbarHighlight->surround(buttons);
+    if (GalleryView *gallery = m_window.Gallery->view()) {
+        const bool walking = m_scanning->step() == SwitchScanning::Step::Pictures;
+        std::optional<int> picture;
+        if (walking && highlight.picture)
+            picture = static_cast<int>(*highlight.picture);
+        gallery->showScanning(picture, walking && highlight.back);
+    }
 }
 
 bool WindowScanning::eventFilter(QObject *watched, QEvent *event)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window as switch scanning sees it: the toolbar's three buttons and the scene of the moment.
+// The main window as switch scanning sees it: the toolbar's buttons, the scene of the moment and the gallery of saved
+// pictures while it is shown.
 #pragma once
 
 #include "scanning/SwitchScanning.h"
@@ -19,17 +20,23 @@ public:
         : m_window(window), m_highlightChanged(std::move(highlightChanged))
     {
     }
+    // The toolbar's button of the gallery, which only scanning makes.
+    void setPicturesButton(QPushButton &button) { m_pictures = &button; }
 
     int shownBackground() const override;
     void placeSticker(std::size_t index, QPoint topLeft) override;
     bool isButtonAvailable(ToolbarButton button) const override;
     void pressButton(ToolbarButton button) override;
     void highlightChanged() override { m_highlightChanged(); }
+    std::size_t pictureCount() const override;
+    void openPicture(std::size_t index) override;
+    void closePictures() override;
 
     QPushButton *button(ToolbarButton button) const;
 
 private:
     TForm1 &m_window;
+    QPushButton *m_pictures = nullptr;
     std::function<void()> m_highlightChanged;
 };
 

@@ -231,6 +231,15 @@ const std::vector<SettingDefinition> &settingDefinitions()
              {QStringLiteral("gate"), PrintAccess::Gate,
               text(QT_TRANSLATE_NOOP("Settings", "Ask a grown-up before printing"))},
              {QStringLiteral("off"), PrintAccess::Off, text(QT_TRANSLATE_NOOP("Settings", "Never print"))}}),
+        choiceSetting<GalleryAccess>(
+            QStringLiteral("gallery"), text(QT_TRANSLATE_NOOP("Settings", "The saved pictures")),
+            text(QT_TRANSLATE_NOOP("Settings", "What Ctrl+O does: it shows the pictures saved with Ctrl+S, "
+                                               "to open one again.")),
+            &Settings::gallery,
+            {{QStringLiteral("on"), GalleryAccess::On, text(QT_TRANSLATE_NOOP("Settings", "Show the pictures"))},
+             {QStringLiteral("gate"), GalleryAccess::Gate,
+              text(QT_TRANSLATE_NOOP("Settings", "Ask a grown-up before showing them"))},
+             {QStringLiteral("off"), GalleryAccess::Off, text(QT_TRANSLATE_NOOP("Settings", "Never show them"))}}),
         folderSetting(QStringLiteral("picturesFolder"), text(QT_TRANSLATE_NOOP("Settings", "Where pictures are saved")),
                       text(QT_TRANSLATE_NOOP("Settings",
                                              "The folder that Ctrl+S saves each picture into, as a PNG file.")),

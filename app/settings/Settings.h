@@ -18,10 +18,14 @@ enum class WebAccess { Open, Gate, Off };
 // What Ctrl+P does: open the print dialog, ask the grown-ups' gate first, or nothing.
 enum class PrintAccess { On, Gate, Off };
 
+// What Ctrl+O does: show the gallery of saved pictures, ask the grown-ups' gate first, or nothing.
+enum class GalleryAccess { On, Gate, Off };
+
 struct Settings
 {
     WebAccess web = WebAccess::Open;
     PrintAccess print = PrintAccess::On;
+    GalleryAccess gallery = GalleryAccess::On;
     // The folder Ctrl+S saves pictures into, as a full path; empty for Pictavo in the desktop's pictures folder.
     QString picturesFolder;
     // Write the picture down after each step and bring it back with the first undo of the next run.

@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t ToolbarGroup = FacePartCount;
 constexpr std::size_t GroupCount = FacePartCount + 1;
 
-constexpr std::array<ToolbarButton, 3> ToolbarButtons{ToolbarButton::ChangeCartoon, ToolbarButton::CleanUp,
-                                                      ToolbarButton::MoreGames};
+constexpr std::array<ToolbarButton, 4> ToolbarButtons{ToolbarButton::ChangeCartoon, ToolbarButton::CleanUp,
+                                                      ToolbarButton::MoreGames, ToolbarButton::Pictures};
 
 } // namespace
 
@@ -69,6 +69,14 @@ void SwitchScanning::enterPressed()
         choose();
 }
 
+void SwitchScanning::picturesShown(bool shown)
+{
+    if (shown)
+        startStep(Step::Pictures);
+    else if (m_step == Step::Pictures)
+        startStep(Step::Groups);
+}
+
 void SwitchScanning::moveOn()
 {
     m_item = (m_item + 1) % itemCount();
@@ -79,8 +87,11 @@ void SwitchScanning::moveOn()
 void SwitchScanning::choose()
 {
     if (m_item + 1 == itemCount()) {
-        // Back: the spots lead back to the stickers, everything else to the groups.
-        startStep(m_step == Step::Spots ? Step::Stickers : Step::Groups);
+        // Back: the spots lead back to the stickers, the pictures back to play, everything else to the groups.
+        const Step left = m_step;
+        startStep(left == Step::Spots ? Step::Stickers : Step::Groups);
+        if (left == Step::Pictures)
+            m_board.closePictures();
         return;
     }
     chooseItem(m_item);
@@ -118,6 +129,11 @@ void SwitchScanning::chooseItem(std::size_t item)
         startStep(Step::Groups);
         m_board.pressButton(m_buttons[item]);
         return;
+    case Step::Pictures:
+        // As with a button: the step is over before the picture opens and the gallery goes.
+        startStep(Step::Groups);
+        m_board.openPicture(item);
+        return;
     }
 }
 
@@ -146,6 +162,8 @@ std::size_t SwitchScanning::itemCount() const
         return stickersOfChosenPart().size() + 1;
     case Step::Spots:
         return std::size_t(m_stickerSpots.size()) + 1;
+    case Step::Pictures:
+        return m_board.pictureCount() + 1;
     case Step::Buttons:
         break;
     }
@@ -186,6 +204,9 @@ ScanHighlight SwitchScanning::highlight() const
     }
     case Step::Buttons:
         highlight.button = m_buttons[m_item];
+        break;
+    case Step::Pictures:
+        highlight.picture = m_item;
         break;
     }
     return highlight;

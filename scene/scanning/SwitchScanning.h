@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing with one or two switches: a highlight walks through the parts of a face and the toolbar, then through the
 // stickers of the part chosen, then through the spots of the figure where the sticker chosen belongs; choosing a
-// spot places the sticker there. Plain C++ with its clock behind an interface, so its rules are tested without a
+// spot places the sticker there. While the gallery of saved pictures is shown, the highlight walks its pictures
+// instead. Plain C++ with its clock behind an interface, so its rules are tested without a
 // display.
 #pragma once
 
@@ -22,7 +23,8 @@
 
 namespace pictavo {
 
-enum class ToolbarButton { ChangeCartoon, CleanUp, MoreGames };
+// Pictures is the toolbar item of the gallery of saved pictures.
+enum class ToolbarButton { ChangeCartoon, CleanUp, MoreGames, Pictures };
 
 // What scanning needs of the toy. Stickers are named by their index in tray order, which is their stacking order.
 class ScanningBoard
@@ -38,6 +40,10 @@ public:
     virtual void pressButton(ToolbarButton button) = 0;
     // The highlight moved, or scanning was switched on or off: whatever shows it is to be repainted.
     virtual void highlightChanged() = 0;
+    // The gallery's pictures, while it is shown: how many it lists so far, opening one, or going back to play.
+    virtual std::size_t pictureCount() const = 0;
+    virtual void openPicture(std::size_t index) = 0;
+    virtual void closePictures() = 0;
 };
 
 // What the highlight is on; all empty while scanning is off.
@@ -48,6 +54,7 @@ struct ScanHighlight
     bool back = false;                    // a ring round the back arrow
     bool toolbar = false;                 // a ring round the toolbar's buttons
     std::optional<ToolbarButton> button;  // a ring round one button
+    std::optional<std::size_t> picture;   // the gallery's picture chosen, by its place in the gallery
 
     bool operator==(const ScanHighlight &) const = default;
 };
@@ -58,7 +65,7 @@ public:
     // The groups are the six parts of a face, then the toolbar. Each step ends with a "back" item: from the
     // stickers or the buttons back to the groups, from the spots back to the stickers; at the groups it starts
     // them again.
-    enum class Step { Groups, Stickers, Spots, Buttons };
+    enum class Step { Groups, Stickers, Spots, Buttons, Pictures };
 
     static constexpr std::chrono::milliseconds DefaultInterval{2000};
 
@@ -78,6 +85,8 @@ public:
     // Two switches: Space moves the highlight on, Enter chooses. One switch: either chooses. Off: nothing.
     void spacePressed();
     void enterPressed();
+    // The gallery came (its pictures are walked, the newest first, then back) or went (the groups again).
+    void picturesShown(bool shown);
 
     Step step() const { return m_step; }
     ScanHighlight highlight() const;

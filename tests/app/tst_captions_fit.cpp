@@ -9,6 +9,7 @@
 #include "language/Translations.h"
 #include "look/ButtonCaption.h"
 #include "look/ToyLook.h"
+#include "scanning/WindowScanning.h"
 
 #include <QFontInfo>
 #include <QPushButton>
@@ -94,22 +95,34 @@ private slots:
         QCOMPARE(fitted.text, QStringLiteral("Donaudampfschifffahrtsgesellschaft"));
     }
 
+    // Also with switches, when the gallery's button shares the toolbar with the three.
     void everyCaptionFitsItsButton_data()
     {
         QTest::addColumn<QString>("code");
-        for (const Language &language : shippedLanguages())
-            QTest::newRow(qPrintable(language.code)) << language.code;
+        QTest::addColumn<bool>("switches");
+        for (const Language &language : shippedLanguages()) {
+            QTest::newRow(qPrintable(language.code)) << language.code << false;
+            QTest::addRow("%s, with switches", qPrintable(language.code)) << language.code << true;
+        }
     }
     void everyCaptionFitsItsButton()
     {
         QFETCH(QString, code);
+        QFETCH(bool, switches);
         Translations translations(code);
         translations.install();
         WindowWithScene window = newWindowWithScene();
+        QList<const QPushButton *> buttons{window.form->Button1, window.form->Button2, window.form->Button3};
+        if (switches) {
+            Settings settings;
+            settings.scan = ScanMode::TwoSwitch;
+            window.form->Scanning->applySettings(settings);
+            buttons << window.form->Scanning->picturesButton();
+        }
         window.form->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.form.get()));
 
-        for (QPushButton *button : {window.form->Button1, window.form->Button2, window.form->Button3}) {
+        for (const QPushButton *button : buttons) {
             const QString caption = button->accessibleName();
             QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("Tahoma"));
             QVERIFY2(lettersMissingFrom(button->font(), caption).isEmpty(),

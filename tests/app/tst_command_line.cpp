@@ -50,6 +50,8 @@ private slots:
         QTest::newRow("--settings") << QStringList{"--settings"} << Settings{} << true << QString();
         QTest::newRow("--print=gate")
             << QStringList{"--print=gate"} << Settings{{"print", "gate"}} << false << QString();
+        QTest::newRow("--gallery=off")
+            << QStringList{"--gallery=off"} << Settings{{"gallery", "off"}} << false << QString();
         QTest::newRow("a pictures folder, tidied")
             << QStringList{"--picturesFolder=/home/sam//My Drawings/"}
             << Settings{{"picturesFolder", "/home/sam/My Drawings"}} << false << QString();
@@ -91,6 +93,9 @@ private slots:
             << QStringList{"--picturesFolder=Drawings"} << 2 << QString()
             << "pictavo: --picturesFolder=Drawings: the value must be the full path of a folder, or nothing for the "
                "default.\n\nUsage: pictavo";
+        QTest::newRow("gallery, an unknown value")
+            << QStringList{"--gallery=open"} << 2 << QString()
+            << "pictavo: --gallery=open: the value must be on, gate or off.\n\nUsage: pictavo";
         QTest::newRow("print, an unknown value")
             << QStringList{"--print=yes"} << 2 << QString()
             << "pictavo: --print=yes: the value must be on, gate or off.\n\nUsage: pictavo";
@@ -131,7 +136,7 @@ private slots:
         const auto result = readCommandLine({"pictavo", "--help"});
         const QString help = std::get<EarlyExit>(result).standardOutput;
         for (const char *option : {"-h, --help", "-v, --version", "--settings", "--web <open|gate|off>",
-                                   "--print <on|gate|off>", "--picturesFolder <folder>", "--scan <off|one|two>",
+                                   "--print <on|gate|off>", "--gallery <on|gate|off>", "--picturesFolder <folder>", "--scan <off|one|two>",
                                    "--scanInterval <seconds>", "PICTURE.png"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(!help.contains(QLatin1String("--platform")));

@@ -202,16 +202,21 @@ private slots:
         QCOMPARE(elsewhere, 0);
     }
 
-    // The toolbar group rings the three buttons, the toolbar's step one button; choosing presses it.
+    // The toolbar group rings the buttons, the gallery's fourth among them, the toolbar's step one button;
+    // choosing presses it.
     void theToolbarGroupRingsAndPressesTheButtons()
     {
         WindowWithScene window = shownWindow(ScanMode::TwoSwitch);
         auto *highlight = window.form->findChild<ToolbarHighlight *>();
         QVERIFY(highlight);
         QVERIFY(!highlight->ring());
+        const QPushButton *pictures = window.form->Scanning->picturesButton();
+        QVERIFY(pictures && pictures->isVisible());
+        // The four share the place of the three, which is 3 x 85 wide with two gaps of 3.
+        QCOMPARE(window.form->Button1->geometry().united(pictures->geometry()), QRect(8, 8, 261, 61));
+        QCOMPARE(pictures->accessibleName(), QStringLiteral("My pictures"));
         press(window, QStringLiteral("s6"));
-        QCOMPARE(highlight->ring(),
-                 expectedRing(window.form->Button1->geometry().united(window.form->Button3->geometry())));
+        QCOMPARE(highlight->ring(), expectedRing(window.form->Button1->geometry().united(pictures->geometry())));
         press(window, QStringLiteral("e"));
         QCOMPARE(highlight->ring(), expectedRing(window.form->Button1->geometry()));
         press(window, QStringLiteral("e"));

@@ -20,8 +20,10 @@ struct Message
 {
     QString context;
     QString source;
-    QString translation;
+    // One text, or for a text with a number in it one for each of the language's plural forms.
+    QStringList translations;
     QString type;  // "unfinished", "vanished", "obsolete" or nothing
+    bool numerus = false;
 };
 
 std::vector<Message> readTs(const QString &path, QString &language)
@@ -40,12 +42,18 @@ std::vector<Message> readTs(const QString &path, QString &language)
         } else if (xml.name() == u"name") {
             context = xml.readElementText();
         } else if (xml.name() == u"message") {
-            messages.push_back({context, {}, {}, {}});
+            messages.push_back({context, {}, {}, {}, xml.attributes().value("numerus") == u"yes"});
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            messages.back().type = xml.attributes().value("type").toString();
-            messages.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            Message &message = messages.back();
+            message.type = xml.attributes().value("type").toString();
+            if (!message.numerus) {
+                message.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                continue;
+            }
+            while (xml.readNextStartElement())
+                message.translations << xml.readElementText();
         }
     }
     if (xml.hasError())
@@ -116,9 +124,12 @@ private slots:
         for (const Message &message : messages) {
             const QString where = message.context + ": " + message.source;
             QVERIFY2(message.type.isEmpty(), qPrintable(message.type + " " + where));
-            QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable("empty " + where));
-            QVERIFY2(marks(message.translation) == marks(message.source),
-                     qPrintable(where + " -> " + message.translation));
+            QVERIFY2(!message.translations.isEmpty(), qPrintable("empty " + where));
+            // Each plural form keeps the source's marks; %n, the number, may be spelt out in a form for one.
+            for (const QString &translation : message.translations) {
+                QVERIFY2(!translation.trimmed().isEmpty(), qPrintable("empty " + where));
+                QVERIFY2(marks(translation) == marks(message.source), qPrintable(where + " -> " + translation));
+            }
         }
     }
 

@@ -28,18 +28,25 @@ class FakeBoard final : public ScanningBoard
 public:
     int background = 1;
     bool webOff = false;
+    bool galleryOff = false;
     std::vector<Placement> placed;
     std::vector<ToolbarButton> pressed;
     int highlightChanges = 0;
+    std::size_t pictures = 0;
+    std::vector<std::size_t> opened;
+    int closed = 0;
 
     int shownBackground() const override { return background; }
     void placeSticker(std::size_t index, QPoint topLeft) override { placed.push_back({index, topLeft}); }
     bool isButtonAvailable(ToolbarButton button) const override
     {
-        return !(webOff && button == ToolbarButton::MoreGames);
+        return !(webOff && button == ToolbarButton::MoreGames) && !(galleryOff && button == ToolbarButton::Pictures);
     }
     void pressButton(ToolbarButton button) override { pressed.push_back(button); }
     void highlightChanged() override { ++highlightChanges; }
+    std::size_t pictureCount() const override { return pictures; }
+    void openPicture(std::size_t index) override { opened.push_back(index); }
+    void closePictures() override { ++closed; }
 };
 
 struct Scanning
@@ -129,6 +136,13 @@ ScanHighlight button(ToolbarButton which)
 {
     ScanHighlight highlight;
     highlight.button = which;
+    return highlight;
+}
+
+ScanHighlight picture(std::size_t place)
+{
+    ScanHighlight highlight;
+    highlight.picture = place;
     return highlight;
 }
 
@@ -235,7 +249,7 @@ private slots:
             << "e s3 e s e" << Step::Stickers << stickers(indicesOf({1}));
         QTest::newRow("back from a round eye's spots, to the eyes")
             << "s3 e s19 e s2 e" << Step::Stickers << stickers(indicesOf({20}));
-        QTest::newRow("back from the buttons, to the groups") << "s6 e s3 e" << Step::Groups << stickers(Arms);
+        QTest::newRow("back from the buttons, to the groups") << "s6 e s4 e" << Step::Groups << stickers(Arms);
     }
 
     void twoSwitchesWalkGroupsStickersAndSpotsInOrder()
@@ -299,36 +313,85 @@ private slots:
     void theToolbarGroupPressesItsButtons_data()
     {
         QTest::addColumn<bool>("webOff");
+        QTest::addColumn<bool>("galleryOff");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<ScanHighlight>("highlight");
         QTest::addColumn<std::vector<ToolbarButton>>("pressed");
         const std::vector<ToolbarButton> none;
-        QTest::newRow("Change cartoon first") << false << "s6 e" << button(ToolbarButton::ChangeCartoon) << none;
-        QTest::newRow("then Clean Up") << false << "s6 e s" << button(ToolbarButton::CleanUp) << none;
-        QTest::newRow("then More games") << false << "s6 e s2" << button(ToolbarButton::MoreGames) << none;
-        QTest::newRow("then back") << false << "s6 e s3" << back() << none;
-        QTest::newRow("More games passed over with the web off") << true << "s6 e s2" << back() << none;
-        QTest::newRow("Change cartoon chosen") << false << "s6 e e" << stickers(Arms)
+        QTest::newRow("Change cartoon first") << false << false << "s6 e" << button(ToolbarButton::ChangeCartoon)
+                                              << none;
+        QTest::newRow("then Clean Up") << false << false << "s6 e s" << button(ToolbarButton::CleanUp) << none;
+        QTest::newRow("then More games") << false << false << "s6 e s2" << button(ToolbarButton::MoreGames) << none;
+        QTest::newRow("then the pictures") << false << false << "s6 e s3" << button(ToolbarButton::Pictures) << none;
+        QTest::newRow("then back") << false << false << "s6 e s4" << back() << none;
+        QTest::newRow("More games passed over with the web off")
+            << true << false << "s6 e s2" << button(ToolbarButton::Pictures) << none;
+        QTest::newRow("the pictures passed over with the gallery off") << false << true << "s6 e s3" << back() << none;
+        QTest::newRow("Change cartoon chosen") << false << false << "s6 e e" << stickers(Arms)
                                                << std::vector{ToolbarButton::ChangeCartoon};
-        QTest::newRow("Clean Up chosen") << false << "s6 e s e" << stickers(Arms)
+        QTest::newRow("Clean Up chosen") << false << false << "s6 e s e" << stickers(Arms)
                                          << std::vector{ToolbarButton::CleanUp};
-        QTest::newRow("More games chosen") << false << "s6 e s2 e" << stickers(Arms)
+        QTest::newRow("More games chosen") << false << false << "s6 e s2 e" << stickers(Arms)
                                            << std::vector{ToolbarButton::MoreGames};
-        QTest::newRow("Change cartoon twice") << false << "s6 e e s6 e e" << stickers(Arms)
+        QTest::newRow("the pictures chosen") << false << false << "s6 e s3 e" << stickers(Arms)
+                                             << std::vector{ToolbarButton::Pictures};
+        QTest::newRow("Change cartoon twice") << false << false << "s6 e e s6 e e" << stickers(Arms)
                                               << std::vector{ToolbarButton::ChangeCartoon, ToolbarButton::ChangeCartoon};
     }
 
     void theToolbarGroupPressesItsButtons()
     {
         QFETCH(bool, webOff);
+        QFETCH(bool, galleryOff);
         QFETCH(QString, keys);
         QFETCH(ScanHighlight, highlight);
         QFETCH(std::vector<ToolbarButton>, pressed);
         Scanning scanning(ScanMode::TwoSwitch);
         scanning.board.webOff = webOff;
+        scanning.board.galleryOff = galleryOff;
         scanning.press(keys);
         QCOMPARE(scanning.scanning.highlight(), highlight);
         QCOMPARE(scanning.board.pressed, pressed);
+        QVERIFY(scanning.board.placed.empty());
+    }
+
+    // While the gallery is shown the highlight walks its pictures, newest first, then back; choosing a picture
+    // opens it, back closes the gallery, and either starts again at the groups, as does a gallery closed otherwise.
+    void theGalleryWalksItsPictures_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("closedByKeyboard");
+        QTest::addColumn<ScanHighlight>("highlight");
+        QTest::addColumn<std::vector<std::size_t>>("opened");
+        QTest::addColumn<int>("closed");
+        const std::vector<std::size_t> none;
+        QTest::newRow("the newest first") << "" << false << picture(0) << none << 0;
+        QTest::newRow("then the next") << "s" << false << picture(1) << none << 0;
+        QTest::newRow("then back") << "s3" << false << back() << none << 0;
+        QTest::newRow("round again") << "s4" << false << picture(0) << none << 0;
+        QTest::newRow("the newest opened") << "e" << false << stickers(Arms) << std::vector<std::size_t>{0} << 0;
+        QTest::newRow("the third opened") << "s2 e" << false << stickers(Arms) << std::vector<std::size_t>{2} << 0;
+        QTest::newRow("back to play") << "s3 e" << false << stickers(Arms) << none << 1;
+        QTest::newRow("closed with Esc") << "s" << true << stickers(Arms) << none << 0;
+    }
+
+    void theGalleryWalksItsPictures()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, closedByKeyboard);
+        QFETCH(ScanHighlight, highlight);
+        QFETCH(std::vector<std::size_t>, opened);
+        QFETCH(int, closed);
+        Scanning scanning(ScanMode::TwoSwitch);
+        scanning.board.pictures = 3;
+        scanning.scanning.picturesShown(true);
+        QCOMPARE(scanning.scanning.step(), Step::Pictures);
+        scanning.press(keys);
+        if (closedByKeyboard)
+            scanning.scanning.picturesShown(false);
+        QCOMPARE(scanning.scanning.highlight(), highlight);
+        QCOMPARE(scanning.board.opened, opened);
+        QCOMPARE(scanning.board.closed, closed);
         QVERIFY(scanning.board.placed.empty());
     }
 
@@ -373,7 +436,7 @@ private slots:
         QTest::newRow("the groups") << "" << stickers(Arms) << 8;
         QTest::newRow("the noses") << "s5 e" << stickers(indicesOf({43})) << 9;
         QTest::newRow("a round eye's spots") << "s3 e s19 e" << spot(39, 1, SpotName::LeftEye) << 3;
-        QTest::newRow("the buttons") << "s6 e" << button(ToolbarButton::ChangeCartoon) << 4;
+        QTest::newRow("the buttons") << "s6 e" << button(ToolbarButton::ChangeCartoon) << 5;
     }
 
     void oneSwitchNeverGivesUp()

@@ -91,6 +91,20 @@ void ToyProcess::click(QPoint at, int button) const
     xdotool({"click", QString::number(button)});
 }
 
+void ToyProcess::pressKey(const QString &key) const
+{
+    xdotool({"windowfocus", "--sync", m_window});
+    xdotool({"key", key});
+}
+
+QImage ToyProcess::scene() const
+{
+    constexpr int ToolbarHeight = 85;
+    hover(QPoint(740, 20));
+    const QImage shot = screenshot();
+    return shot.copy(0, ToolbarHeight, shot.width(), shot.height() - ToolbarHeight);
+}
+
 void ToyProcess::drag(QPoint from, QPoint to, int button) const
 {
     const QString name = QString::number(button);

@@ -36,6 +36,10 @@ public:
     void hover(QPoint at) const;
     void click(QPoint at, int button = 1) const;
     void doubleClick(QPoint at) const;
+    // Brings the window to the keyboard and presses a key there, as xdotool names it: "ctrl+s".
+    void pressKey(const QString &key) const;
+    // The scene below the toolbar, with the pointer moved aside onto the banner.
+    QImage scene() const;
     // Presses `button` at `from`, moves to `to` in small steps as a hand does, and releases it there.
     void drag(QPoint from, QPoint to, int button = 1) const;
     // The pages the toy asked the desktop to open, one line each.

@@ -13,34 +13,10 @@ using namespace realwindow;
 
 namespace {
 
-const QRect Frame(189, 85, 451, 408);
 const QPoint CleanUp(142, 42);
-// Beside the toolbar, on no sticker, where the pointer waits while the scene is looked at.
-const QPoint Aside(740, 20);
 // The stickers the faces are made of, by their place in stacking order, and where each is dropped on the figure.
 const std::array<std::pair<std::size_t, QPoint>, 3> FaceParts{{{46, {410, 260}}, {47, {410, 340}}, {20, {350, 220}}}};
 
-QImage sceneOf(const ToyProcess &toy)
-{
-    toy.hover(Aside);
-    const QImage shot = toy.screenshot();
-    return shot.copy(0, Frame.top(), shot.width(), shot.height() - Frame.top());
-}
-
-void pressKey(const ToyProcess &toy, const QString &key)
-{
-    xdotool({"windowfocus", "--sync", toy.window()});
-    xdotool({"key", key});
-}
-
-void drag(const ToyProcess &toy, QPoint from, QPoint to)
-{
-    toy.hover(from);
-    xdotool({"mousedown", "1"});
-    for (int step = 1; step <= 10; ++step)
-        toy.hover(from + (to - from) * step / 10);
-    xdotool({"mouseup", "1"});
-}
 
 bool startAtHome(ToyProcess &toy, const QString &home, const QProcessEnvironment &extra = {},
                  const QStringList &arguments = {})
@@ -50,13 +26,17 @@ bool startAtHome(ToyProcess &toy, const QString &home, const QProcessEnvironment
     return toy.start(arguments, environment);
 }
 
-// The first thumbnail has been drawn: its middle shows the fruit, not the page's white. Right to left it is the
-// rightmost.
+// The gallery shows with its first thumbnail drawn: the selection's blue ring stands at the thumbnail's left edge,
+// where the scene has no such blue, and its middle shows the fruit, not the page's white. Right to left the first
+// is the rightmost.
 bool firstThumbnailShown(const ToyProcess &toy, qreal scale, bool rightToLeft = false)
 {
     const QImage shot = toy.screenshot();
-    const QPoint middle(rightToLeft ? 829 - 143 : 143, 160);
-    return !shot.isNull() && shot.pixel((QPointF(middle) * scale).toPoint()) != qRgb(255, 255, 255);
+    if (shot.isNull())
+        return false;
+    const QRgb ring = shot.pixel((QPointF(rightToLeft ? 796 : 30, 160) * scale).toPoint());
+    const QRgb middle = shot.pixel((QPointF(rightToLeft ? 829 - 143 : 143, 160) * scale).toPoint());
+    return qBlue(ring) > 200 && qRed(ring) < 60 && qGreen(ring) < 60 && middle != qRgb(255, 255, 255);
 }
 
 void keepScreenshot(const QImage &shot, const QString &name)
@@ -77,31 +57,31 @@ private slots:
         ToyProcess toy;
         const QString home = toy.accountPath(QStringLiteral("home"));
         QVERIFY(startAtHome(toy, home));
-        const QImage start = sceneOf(toy);
+        const QImage start = toy.scene();
         const QString folder = QDir(home).filePath(QStringLiteral("Pictures/Pictavo"));
 
         QImage face = start;
         for (std::size_t saved = 0; saved < FaceParts.size(); ++saved) {
             const pictavo::StickerPlace &sticker = pictavo::stickerPlaces()[FaceParts[saved].first];
-            drag(toy, QRect(sticker.topLeft, sticker.size).center(), FaceParts[saved].second);
+            toy.drag(QRect(sticker.topLeft, sticker.size).center(), FaceParts[saved].second);
             const QImage before = face;
-            QTRY_VERIFY_WITH_TIMEOUT((face = sceneOf(toy)) != before, 15000);
+            QTRY_VERIFY_WITH_TIMEOUT((face = toy.scene()) != before, 15000);
             // A second apart, so that each picture has a time of its own.
             if (saved > 0)
                 QTest::qWait(1100);
-            pressKey(toy, QStringLiteral("ctrl+s"));
+            toy.pressKey(QStringLiteral("ctrl+s"));
             QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), int(saved + 1), 15000);
         }
         toy.click(CleanUp);
-        QTRY_COMPARE_WITH_TIMEOUT(sceneOf(toy), start, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(toy.scene(), start, 15000);
 
-        pressKey(toy, QStringLiteral("ctrl+o"));
+        toy.pressKey(QStringLiteral("ctrl+o"));
         QTRY_VERIFY_WITH_TIMEOUT(firstThumbnailShown(toy, 1), 15000);
         keepScreenshot(toy.screenshot(), QStringLiteral("gallery-1x"));
-        pressKey(toy, QStringLiteral("Return"));
-        QTRY_COMPARE_WITH_TIMEOUT(sceneOf(toy), face, 15000);
-        pressKey(toy, QStringLiteral("ctrl+z"));
-        QTRY_COMPARE_WITH_TIMEOUT(sceneOf(toy), start, 15000);
+        toy.pressKey(QStringLiteral("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(toy.scene(), face, 15000);
+        toy.pressKey(QStringLiteral("ctrl+z"));
+        QTRY_COMPARE_WITH_TIMEOUT(toy.scene(), start, 15000);
         toy.process().terminate();
         QVERIFY(toy.process().waitForFinished(15000));
 
@@ -111,17 +91,17 @@ private slots:
         scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         QVERIFY(startAtHome(twice, home, scaled));
         const QImage scene = twice.screenshot();
-        pressKey(twice, QStringLiteral("ctrl+o"));
+        twice.pressKey(QStringLiteral("ctrl+o"));
         QTRY_VERIFY_WITH_TIMEOUT(firstThumbnailShown(twice, 2), 15000);
         keepScreenshot(twice.screenshot(), QStringLiteral("gallery-2x"));
-        pressKey(twice, QStringLiteral("Escape"));
+        twice.pressKey(QStringLiteral("Escape"));
         QTRY_COMPARE_WITH_TIMEOUT(twice.screenshot(), scene, 15000);
         twice.process().terminate();
         QVERIFY(twice.process().waitForFinished(15000));
 
         ToyProcess arabic;
         QVERIFY(startAtHome(arabic, home, {}, {QStringLiteral("--language=ar")}));
-        pressKey(arabic, QStringLiteral("ctrl+o"));
+        arabic.pressKey(QStringLiteral("ctrl+o"));
         QTRY_VERIFY_WITH_TIMEOUT(firstThumbnailShown(arabic, 1, true), 15000);
         keepScreenshot(arabic.screenshot(), QStringLiteral("gallery-ar"));
     }

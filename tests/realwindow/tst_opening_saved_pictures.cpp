@@ -16,22 +16,6 @@ namespace {
 const QRect Frame(189, 85, 451, 408);
 const QPoint Nose(576, 531);
 const QPoint CleanUp(142, 42);
-// Beside the toolbar, on no sticker, where the pointer waits while the scene is looked at.
-const QPoint Aside(740, 20);
-
-// The scene below the toolbar, with the pointer aside.
-QImage sceneOf(const ToyProcess &toy)
-{
-    toy.hover(Aside);
-    const QImage shot = toy.screenshot();
-    return shot.copy(0, Frame.top(), shot.width(), shot.height() - Frame.top());
-}
-
-void pressKey(const ToyProcess &toy, const QString &key)
-{
-    xdotool({"windowfocus", "--sync", toy.window()});
-    xdotool({"key", key});
-}
 
 bool startAtHome(ToyProcess &toy, const QString &home, const QStringList &arguments = {})
 {
@@ -52,30 +36,30 @@ private slots:
         ToyProcess first;
         const QString home = first.accountPath(QStringLiteral("home"));
         QVERIFY(startAtHome(first, home));
-        const QImage start = sceneOf(first);
+        const QImage start = first.scene();
 
         const QPoint drop = Frame.center();
         const QRgb red = first.screenshot().pixel(Nose);
         first.drag(Nose, drop);
         QTRY_COMPARE_WITH_TIMEOUT(first.screenshot().pixel(drop), red, 15000);
-        const QImage face = sceneOf(first);
+        const QImage face = first.scene();
         QVERIFY(face != start);
 
         const QString folder = QDir(home).filePath(QStringLiteral("Pictures/Pictavo"));
-        pressKey(first, QStringLiteral("ctrl+s"));
+        first.pressKey(QStringLiteral("ctrl+s"));
         QTRY_COMPARE_WITH_TIMEOUT(QDir(folder).entryList(QDir::Files).size(), 1, 15000);
         const QString saved = QDir(folder).filePath(QDir(folder).entryList(QDir::Files).constFirst());
         QTRY_VERIFY_WITH_TIMEOUT(!QImage(saved).isNull(), 15000);
         first.click(CleanUp);
-        QTRY_COMPARE_WITH_TIMEOUT(sceneOf(first), start, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(first.scene(), start, 15000);
         first.process().terminate();
         QVERIFY(first.process().waitForFinished(15000));
 
         ToyProcess second;
         QVERIFY(startAtHome(second, home, {saved}));
-        QTRY_COMPARE_WITH_TIMEOUT(sceneOf(second), face, 15000);
-        pressKey(second, QStringLiteral("ctrl+z"));
-        QTRY_COMPARE_WITH_TIMEOUT(sceneOf(second), start, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(second.scene(), face, 15000);
+        second.pressKey(QStringLiteral("ctrl+z"));
+        QTRY_COMPARE_WITH_TIMEOUT(second.scene(), start, 15000);
     }
 
     // The box names the file and what is wrong; behind it the toy plays on with its usual scene.

@@ -40,12 +40,6 @@ bool windowShows(const QString &name)
     return !xdotool({"search", "--onlyvisible", "--name", name}).isEmpty();
 }
 
-void pressKey(const ToyProcess &toy, const QString &key)
-{
-    xdotool({"windowfocus", "--sync", toy.window()});
-    xdotool({"key", key});
-}
-
 // Starts the toy with its home in the account's "home" folder, so that its pictures folder is the account's own.
 bool startAtHome(ToyProcess &toy, const QStringList &arguments = {})
 {
@@ -68,15 +62,15 @@ private slots:
         ToyProcess toy;
         QVERIFY(startAtHome(toy));
         const QString folder = toy.accountPath(QStringLiteral("home/Pictures/Pictavo"));
-        pressKey(toy, QStringLiteral("ctrl+s"));
+        toy.pressKey(QStringLiteral("ctrl+s"));
         QTRY_COMPARE_WITH_TIMEOUT(picturesIn(folder).size(), 1, 15000);
         const QString first = QDir(folder).filePath(picturesIn(folder).constFirst());
         QTRY_COMPARE_WITH_TIMEOUT(QImage(first).size(), QSize(902, 816), 15000);
         const QByteArray firstContent = contentOf(first);
 
         // Keys are handled in order: once the clipboard holds the picture, the second Ctrl+S has been handled.
-        pressKey(toy, QStringLiteral("ctrl+s"));
-        pressKey(toy, QStringLiteral("ctrl+c"));
+        toy.pressKey(QStringLiteral("ctrl+s"));
+        toy.pressKey(QStringLiteral("ctrl+c"));
         QTRY_VERIFY_WITH_TIMEOUT(!pastedImage().isNull(), 15000);
         QCOMPARE(picturesIn(folder).size(), 1);
         QCOMPARE(pastedImage(), QImage(first).convertToFormat(pastedImage().format()));
@@ -85,7 +79,7 @@ private slots:
         const QRgb red = toy.screenshot().pixel(Nose);
         toy.drag(Nose, drop);
         QTRY_COMPARE_WITH_TIMEOUT(toy.screenshot().pixel(drop), red, 15000);
-        pressKey(toy, QStringLiteral("ctrl+s"));
+        toy.pressKey(QStringLiteral("ctrl+s"));
         QTRY_COMPARE_WITH_TIMEOUT(picturesIn(folder).size(), 2, 15000);
         QCOMPARE(contentOf(first), firstContent);
         QStringList both = picturesIn(folder);
@@ -95,7 +89,7 @@ private slots:
         // The nose where the child sees it, at twice the size.
         QCOMPARE(QImage(second).pixel((drop - Frame.topLeft()) * 2), red);
         QVERIFY(QImage(first).pixel((drop - Frame.topLeft()) * 2) != red);
-        pressKey(toy, QStringLiteral("ctrl+c"));
+        toy.pressKey(QStringLiteral("ctrl+c"));
         QTRY_COMPARE_WITH_TIMEOUT(pastedImage(), QImage(second).convertToFormat(pastedImage().format()), 15000);
     }
 
@@ -104,7 +98,7 @@ private slots:
     {
         ToyProcess toy;
         QVERIFY(startAtHome(toy));
-        pressKey(toy, QStringLiteral("ctrl+p"));
+        toy.pressKey(QStringLiteral("ctrl+p"));
         QTRY_VERIFY_WITH_TIMEOUT(windowShows(QStringLiteral("^Print$")), 30000);
         xdotool({"key", "Escape"});
         QTRY_VERIFY_WITH_TIMEOUT(!windowShows(QStringLiteral("^Print$")), 15000);
@@ -127,10 +121,10 @@ private slots:
         QFETCH(bool, asks);
         ToyProcess toy;
         QVERIFY(startAtHome(toy, {QStringLiteral("--print=") + print}));
-        pressKey(toy, QStringLiteral("ctrl+p"));
+        toy.pressKey(QStringLiteral("ctrl+p"));
         // F1 comes after: once its page shows, Ctrl+P has been handled.
         if (!asks) {
-            pressKey(toy, QStringLiteral("F1"));
+            toy.pressKey(QStringLiteral("F1"));
             QTRY_VERIFY_WITH_TIMEOUT(windowShows(QStringLiteral("^Pictavo help$")), 30000);
         }
         QTRY_COMPARE_WITH_TIMEOUT(windowShows(QStringLiteral("^Grown-ups: what is ")), asks, 30000);

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace pictavo;
@@ -20,8 +21,9 @@ Samples readFrames(SoundMixer &mixer, int frames)
 {
     QByteArray bytes(2 * frames, '\x7f');
     const qint64 read = mixer.read(bytes.data(), bytes.size());
-    Samples samples(static_cast<std::size_t>(read / 2));
-    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    Samples samples(static_cast<std::size_t>(std::max<qint64>(read, 0) / 2));
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
     return samples;
 }
 

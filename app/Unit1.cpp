@@ -35,17 +35,13 @@ namespace {
 
 const QRect ToolbarBounds(4, 4, 633, 77);
 const QRect BannerBounds(271, 4, 362, 68);
-constexpr int ButtonTextMargin = 8;
-
 // The toolbar's captions and the window's own text.
 constexpr int ToolbarTextSize = ToolbarCaptionSize;
 
 QPushButton *commandButton(QPushButton *button, const QString &caption, const QRect &geometry)
 {
-    const FittedCaption fitted = fitCaption(caption, tahoma(ToolbarTextSize, true),
-                                            geometry.size() - QSize(ButtonTextMargin, ButtonTextMargin));
-    button->setFont(fitted.font);
-    button->setText(fitted.text);
+    button->setGeometry(geometry);
+    showToolbarCaption(*button, caption);
     // Read aloud in one piece, without the line break that wrapping put in.
     button->setAccessibleName(caption);
     QPalette palette = button->palette();
@@ -53,7 +49,6 @@ QPushButton *commandButton(QPushButton *button, const QString &caption, const QR
     palette.setColor(QPalette::Active, QPalette::ButtonText, CaptionBlue);
     palette.setColor(QPalette::Inactive, QPalette::ButtonText, CaptionBlue);
     button->setPalette(palette);
-    button->setGeometry(geometry);
     return button;
 }
 

@@ -4,6 +4,9 @@
 // makes a caption take a smaller size.
 #include "look/ButtonCaption.h"
 
+#include "look/ToyLook.h"
+
+#include <QPushButton>
 #include <QStringList>
 
 #include <algorithm>
@@ -14,6 +17,8 @@ namespace {
 
 // Smaller than this a child's grown-up squints; a caption that still does not fit is left at it.
 constexpr int SmallestPixelSize = 8;
+// The style's frame and padding around a push button's caption, both ways.
+constexpr int ButtonTextMargin = 8;
 
 bool fits(const QString &text, const QFontMetrics &metrics, QSize box)
 {
@@ -53,6 +58,14 @@ FittedCaption fitCaption(const QString &caption, const QFont &font, QSize box)
         if (size <= SmallestPixelSize || fits(fitted.text, metrics, box))
             return fitted;
     }
+}
+
+void showToolbarCaption(QPushButton &button, const QString &caption)
+{
+    const FittedCaption fitted = fitCaption(caption, tahoma(ToolbarCaptionSize, true),
+                                            button.size() - QSize(ButtonTextMargin, ButtonTextMargin));
+    button.setFont(fitted.font);
+    button.setText(fitted.text);
 }
 
 } // namespace pictavo

@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QString>
 
+class QPushButton;
+
 namespace pictavo {
 
 // The toolbar's captions are Tahoma bold at this pixel size, where they fit.
@@ -26,5 +28,9 @@ struct FittedCaption
 // The caption wrapped to the box's width in `font`; where a word is wider than the box, or the lines together
 // taller, in the same face a pixel smaller at a time, down to a size still easy to read.
 FittedCaption fitCaption(const QString &caption, const QFont &font, QSize box);
+
+// A toolbar button shows its caption fitted to the button's size as it stands, in the toolbar's face; called again
+// when the button is resized, it takes the size that fits then.
+void showToolbarCaption(QPushButton &button, const QString &caption);
 
 } // namespace pictavo

@@ -11,7 +11,6 @@
 #include "gallery/GalleryView.h"
 #include "gallery/PictureGallery.h"
 #include "look/ButtonCaption.h"
-#include "look/ToyLook.h"
 #include "scanning/ToolbarHighlight.h"
 
 #include <QApplication>
@@ -22,21 +21,17 @@ namespace pictavo {
 
 namespace {
 
-// The toolbar's buttons are 61 high from x 8 to 269, 3 apart, their captions 8 smaller each way than they are.
+// The toolbar's buttons are 61 high from x 8 to 269, 3 apart.
 constexpr int ToolbarLeft = 8;
 constexpr int ToolbarRight = 269;
 constexpr int ButtonGap = 3;
-constexpr int CaptionMargin = 8;
 
 // The caption fitted afresh to the button's new width, from the toolbar's own size: narrower, a language may need
 // a smaller one; wide again, it gets its size back.
 void placeButton(QPushButton &button, int left, int width)
 {
     button.setGeometry(left, button.y(), width, button.height());
-    const FittedCaption fitted = fitCaption(button.accessibleName(), tahoma(ToolbarCaptionSize, true),
-                                            button.size() - QSize(CaptionMargin, CaptionMargin));
-    button.setFont(fitted.font);
-    button.setText(fitted.text);
+    showToolbarCaption(button, button.accessibleName());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "scanning/WindowScanning.h"
 #include "settings/FollowSettings.h"
 #include "sounds/ToySounds.h"
+#include "speech/ToySpeech.h"
 #include "web/BannerControl.h"
 #include "web/SingleClickButton.h"
 #include "web/WebControls.h"
@@ -121,6 +122,8 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     Scanning = new WindowScanning(*this, std::move(scanClock));
     Sounds = new ToySounds(*this);
     GrownUps->addToSettingRow(QStringLiteral("sounds"), [this](QWidget *parent) { return Sounds->makeTryIt(parent); });
+    Speech = new ToySpeech(*this);
+    GrownUps->addToSettingRow(QStringLiteral("speakNames"), [this](QWidget *parent) { return Speech->makeTryIt(parent); });
     new WindowPlacement(*this);
 
     connect(this, &TForm1::pictureChanged, History, &PictureHistory::recordStep);
@@ -129,6 +132,7 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     connect(this, &TForm1::sceneBuilt, Carrying, &CarryingByClick::followScene);
     connect(this, &TForm1::sceneBuilt, Web, &WebControls::followScene);
     connect(this, &TForm1::sceneBuilt, Sounds, &ToySounds::followScene);
+    connect(this, &TForm1::sceneBuilt, Speech, &ToySpeech::followScene);
     connect(this, &TForm1::sceneBuilt, Scanning, &WindowScanning::showHighlight);
     connect(this, &TForm1::sceneBuilt, Gallery, &PictureGallery::keepInFront);
     connect(this, &TForm1::pictureShown, Scanning, &WindowScanning::showHighlight);
@@ -144,6 +148,7 @@ void TForm1::useSettings(SettingsStore &store)
     followSettings(store, *SaveCopyPrint);
     followSettings(store, *Gallery);
     followSettings(store, *Sounds);
+    followSettings(store, *Speech);
     followSettings(store, *Scanning);
     GrownUps->useSettings(store);
 }

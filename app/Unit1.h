@@ -5,8 +5,8 @@
 // settings and the scene by itself; the window builds them and wires them together: the undo history and the kept
 // picture (history/), saving, copying and printing (portrait/), the grown-ups' question, settings and help
 // windows (grownups/), the web controls (web/), switch scanning (scanning/), carrying with a click (play/), saved
-// pictures opened again (opening/) or chosen in the gallery (gallery/), the sounds (sounds/) and the window's
-// placement (platform/).
+// pictures opened again (opening/) or chosen in the gallery (gallery/), the sounds (sounds/), the stickers' names
+// said aloud (speech/) and the window's placement (platform/).
 #pragma once
 
 #include "ImageControl.h"
@@ -35,6 +35,7 @@ class PictureOpening;
 class PortraitCommands;
 class SettingsStore;
 class ToySounds;
+class ToySpeech;
 class WebControls;
 class WindowScanning;
 } // namespace pictavo
@@ -92,6 +93,8 @@ public:
     pictavo::PictureGallery *Gallery = nullptr;
     // The toy's sounds, once a grown-up switches them on.
     pictavo::ToySounds *Sounds = nullptr;
+    // The stickers' names said aloud, once a grown-up switches it on.
+    pictavo::ToySpeech *Speech = nullptr;
 
     // Every feature takes the settings from the store and follows their changes.
     void useSettings(pictavo::SettingsStore &store);

@@ -3,16 +3,17 @@
 # The toy's texts in every shipped language. The build runs lrelease on each translations/pictavo_XX.ts and
 # builds the .qm files into the program under :/i18n;
 #     cmake --build --preset default --target update_translations
-# runs lupdate over the program's, its sound output's and the scene's sources and the catalogue's names, adding new texts to the .ts
+# runs lupdate over the program's, its sound and speech modules' and the scene's sources and the catalogue's names, adding new texts to the .ts
 # files as unfinished and dropping texts no longer used.
 set(PICTAVO_LANGUAGES ro fr de es it pt_BR ar)
 
 # The catalogue names every sticker and figure in English (and the program uses those names to know a left arm
-# from a right one); a screen reader says them in the run's language. They reach the translators as entries of
-# their own, written here for lupdate alone.
+# from a right one); a screen reader says them in the run's language, and the toy says each sticker's short spoken
+# name. They reach the translators as entries of their own, written here for lupdate alone.
 file(STRINGS ${PROJECT_SOURCE_DIR}/assets/catalogue.tsv pictavo_catalogue_lines ENCODING UTF-8)
 set(pictavo_catalogue_names "// Generated from assets/catalogue.tsv for lupdate; never compiled.\n")
 set(pictavo_name_column -1)
+set(pictavo_spoken_names "")
 foreach(line IN LISTS pictavo_catalogue_lines)
     if(line MATCHES "^#")
         continue()
@@ -20,18 +21,28 @@ foreach(line IN LISTS pictavo_catalogue_lines)
     string(REPLACE "\t" ";" fields "${line}")
     if(pictavo_name_column EQUAL -1)
         list(FIND fields name pictavo_name_column)
+        list(FIND fields spoken pictavo_spoken_column)
         continue()
     endif()
     list(GET fields ${pictavo_name_column} name)
     if(NOT name STREQUAL "-")
         string(APPEND pictavo_catalogue_names "QT_TRANSLATE_NOOP(\"Catalogue\", \"${name}\")\n")
     endif()
+    list(GET fields ${pictavo_spoken_column} spoken)
+    if(NOT spoken STREQUAL "-")
+        list(APPEND pictavo_spoken_names "${spoken}")
+    endif()
+endforeach()
+# Stickers share their spoken names; each reaches the translators once.
+list(REMOVE_DUPLICATES pictavo_spoken_names)
+foreach(spoken IN LISTS pictavo_spoken_names)
+    string(APPEND pictavo_catalogue_names "QT_TRANSLATE_NOOP(\"Spoken names\", \"${spoken}\")\n")
 endforeach()
 set(pictavo_catalogue_names_file ${CMAKE_CURRENT_BINARY_DIR}/CatalogueNames.cpp)
 file(CONFIGURE OUTPUT ${pictavo_catalogue_names_file} CONTENT "${pictavo_catalogue_names}")
 
 set(pictavo_translated_sources ${pictavo_catalogue_names_file})
-foreach(library pictavo_app pictavo-sound-output pictavo_scene)
+foreach(library pictavo_app pictavo-sound-output pictavo-speech-output pictavo_scene)
     get_target_property(sources ${library} SOURCES)
     get_target_property(folder ${library} SOURCE_DIR)
     list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")

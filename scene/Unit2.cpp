@@ -156,6 +156,12 @@ void TForm2::placeScannedSticker(std::size_t index, QPoint topLeft)
         emit stickerDropped();
 }
 
+void TForm2::chooseScannedSticker(std::size_t index)
+{
+    if (index < stickerPlaces().size())
+        emit stickerPickedUp(index);
+}
+
 std::optional<std::size_t> TForm2::stickerIndex(const WindowlessControl &control) const
 {
     for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {

@@ -66,6 +66,8 @@ public:
     // A sticker placed on a spot by scanning (tray index, new top-left corner): one step for the undo history when
     // it moved. A sticker held by a button, a click or the keyboard is put down first.
     void placeScannedSticker(std::size_t index, QPoint topLeft);
+    // A sticker chosen by scanning, to be placed on a spot next: for the child, the moment it is picked up.
+    void chooseScannedSticker(std::size_t index);
 
     // Who holds a sticker, if anyone: a mouse button, a click that carries it, or the keyboard.
     pictavo::StickerHold::Holder heldBy() const { return m_hold.holder(); }
@@ -91,8 +93,9 @@ public:
 signals:
     // A drag ended, by a release or because the mouse was taken away, with its sticker in another place.
     void stickerDropped();
-    // A sticker was picked up: by a mouse button, a click, the keyboard.
-    void stickerPickedUp();
+    // A sticker was picked up, by its place in tray order: by a mouse button, a click, the keyboard, or chosen by
+    // a switch to be placed next.
+    void stickerPickedUp(std::size_t index);
     // A sticker was put down, moved or not, or put back, or placed by a switch; where it lies now.
     void stickerPutDown(const QRect &where);
 

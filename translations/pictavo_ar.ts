@@ -688,6 +688,30 @@ F1 in the window opens its help page. The options of every Qt program, such as
         <source>Never show them</source>
         <translation>لا تعرضها أبدًا</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>قل أسماء الملصقات</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>كل ملصق يلتقطه الطفل يُقال اسمه بصوت عالٍ («أنف»)، بلغة اللعبة، عبر خدمة النطق في الحاسوب. لا يُقال شيء أثناء عمل قارئ الشاشة: فهو يقول الأسماء بنفسه.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>قل الأسماء</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>لا تقل شيئًا (كالمعتاد)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>قل اسم كل ملصق عند التقاطه، في هذا التشغيل.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>لا تقل أي اسم، في هذا التشغيل.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ F1 in the window opens its help page. The options of every Qt program, such as
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 مثبّت بواسطة %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>ذراع</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>يد ضفدع</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>ذراع قوية</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>أذن</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>حاجب</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>عين</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>عينان</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>فم</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>أنف وفم</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>أنف</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>أنف خنزير</translation>
     </message>
 </context>
 <context>
@@ -950,12 +1021,42 @@ Nothing was changed.</source>
         <translation>لا يمكن سماع الأصوات: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>جرّبه</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>لا يمكن تحميل مخرج الصوت الخاص باللعبة: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>لا يمكن تحميل وحدة النطق في اللعبة: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>لا يمكن سماع الأسماء: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>يعمل قارئ شاشة: فهو يقول الأسماء، لذا لا تقول اللعبة أيًّا منها.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>لا يمكن الوصول إلى خدمة النطق (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>توقفت خدمة النطق عن الاستجابة.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>لا يوجد صوت على هذا الحاسوب يتحدث %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>جرّب</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,30 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
         <source>Never show them</source>
         <translation>Nie zeigen</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>Die Namen der Sticker sagen</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>Jeder Sticker, den ein Kind aufnimmt, wird laut beim Namen genannt („Nase“), in der Sprache des Spiels, von der Sprachausgabe des Computers. Während ein Bildschirmleser läuft, wird nichts gesagt: Er sagt die Namen selbst.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Namen sagen</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>Nichts sagen (wie üblich)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>Den Namen jedes Stickers beim Aufnehmen sagen, für diesen Start.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>Keine Namen sagen, für diesen Start.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 ist durch %2 festgelegt</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>Froschhand</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>starker Arm</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>Ohr</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>Augenbraue</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>Auge</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>zwei Augen</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>Mund</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>Nase und Mund</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>Nase</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>Schweinenase</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1017,42 @@ Nichts wurde geändert.</translation>
         <translation>Die Töne sind nicht zu hören: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>Ausprobieren</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Die Tonausgabe des Spiels kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>das Sprachmodul des Spiels kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>Die Namen sind nicht zu hören: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>Ein Bildschirmleser läuft: Er sagt die Namen, also sagt das Spiel selbst keine.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>die Sprachausgabe ist nicht erreichbar (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>die Sprachausgabe antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>keine Stimme auf diesem Computer spricht %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>Ausprobieren</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,30 @@ cualquier programa Qt, como -platform.</translation>
         <source>Never show them</source>
         <translation>No mostrarlos nunca</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>Decir el nombre de las pegatinas</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>Cada pegatina que el niño toma se nombra en voz alta («nariz»), en el idioma del juguete, con el servicio de voz del ordenador. No se dice nada mientras funciona un lector de pantalla: él mismo dice los nombres.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Decir los nombres</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>No decir nada (como siempre)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>Decir el nombre de cada pegatina al tomarla, en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>No decir ningún nombre, en esta ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ cualquier programa Qt, como -platform.</translation>
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 lo fija %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>brazo</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>mano de rana</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>brazo fuerte</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>oreja</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>ceja</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>ojo</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>dos ojos</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>boca</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>nariz y boca</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>nariz</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>nariz de cerdo</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1017,42 @@ No ha cambiado nada.</translation>
         <translation>Los sonidos no se pueden oír: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>Probar</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>No se puede cargar la salida de sonido del juguete: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>no se puede cargar el módulo de voz del juguete: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>Los nombres no se pueden oír: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>Funciona un lector de pantalla: él dice los nombres, así que el juguete no dice ninguno.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>no se puede contactar con el servicio de voz (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>el servicio de voz ha dejado de responder.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>ninguna voz de este ordenador habla %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>Probar</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,30 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <source>Never show them</source>
         <translation>Ne jamais les montrer</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>Dire le nom des autocollants</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>Chaque autocollant que l&apos;enfant prend est nommé à voix haute («&#xa0;nez&#xa0;»), dans la langue du jouet, par le service vocal de l&apos;ordinateur. Rien n&apos;est dit quand un lecteur d&apos;écran fonctionne&#xa0;: il dit lui-même les noms.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dire les noms</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>Ne rien dire (comme d&apos;habitude)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>Dire le nom de chaque autocollant quand il est pris, pour cette fois.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>Ne dire aucun nom, pour cette fois.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 est fixé par %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>bras</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>main de grenouille</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>bras musclé</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>oreille</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>sourcil</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>œil</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>deux yeux</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>bouche</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>nez et bouche</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>nez</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>nez de cochon</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1017,42 @@ Rien n&apos;a changé.</translation>
         <translation>Les sons ne peuvent pas être entendus&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>Essayer</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>La sortie son du jouet ne peut pas être chargée&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>le module vocal du jouet ne peut pas être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>Les noms ne peuvent pas être entendus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>Un lecteur d&apos;écran fonctionne&#xa0;: il dit les noms, le jouet n&apos;en dit donc aucun.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>le service vocal est injoignable (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>le service vocal ne répond plus.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>aucune voix de cet ordinateur ne parle %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>Essayer</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,30 @@ ogni programma Qt, come -platform.</translation>
         <source>Never show them</source>
         <translation>Non mostrarli mai</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>Dire il nome degli adesivi</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>Ogni adesivo che il bambino prende viene nominato ad alta voce («naso»), nella lingua del gioco, dal servizio vocale del computer. Mentre è attivo un lettore di schermo non si dice nulla: i nomi li dice lui.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dire i nomi</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>Non dire nulla (come di consueto)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>Dire il nome di ogni adesivo quando viene preso, per questo avvio.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>Non dire nessun nome, per questo avvio.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ ogni programma Qt, come -platform.</translation>
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 è fissato da %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>braccio</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>mano di rana</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>braccio forte</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>orecchio</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>sopracciglio</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>occhio</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>due occhi</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>bocca</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>naso e bocca</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>naso</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>naso di maiale</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1017,42 @@ Non è cambiato niente.</translation>
         <translation>I suoni non si possono sentire: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>Prova</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Non si può caricare l&apos;uscita audio del gioco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>il modulo vocale del gioco non può essere caricato: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>I nomi non si possono sentire: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>È attivo un lettore di schermo: dice lui i nomi, quindi il gioco non ne dice nessuno.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>il servizio vocale non è raggiungibile (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>il servizio vocale ha smesso di rispondere.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>nessuna voce di questo computer parla %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>Prova</translation>
     </message>
 </context>
 <context>

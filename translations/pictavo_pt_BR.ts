@@ -688,6 +688,30 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
         <source>Never show them</source>
         <translation>Nunca mostrar</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>Dizer o nome dos adesivos</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>Cada adesivo que a criança pega tem o nome dito em voz alta (“nariz”), no idioma do brinquedo, pelo serviço de fala do computador. Nada é dito enquanto um leitor de tela estiver ativo: ele mesmo diz os nomes.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Dizer os nomes</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>Não dizer nada (como de costume)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>Dizer o nome de cada adesivo ao ser pego, nesta execução.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>Não dizer nenhum nome, nesta execução.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 é fixado por %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>braço</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>mão de sapo</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>braço forte</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>orelha</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>sobrancelha</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>olho</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>dois olhos</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>boca</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>nariz e boca</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>nariz</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>nariz de porco</translation>
     </message>
 </context>
 <context>
@@ -946,12 +1017,42 @@ Nada mudou.</translation>
         <translation>Os sons não podem ser ouvidos: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>Experimentar</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Não é possível carregar a saída de som do brinquedo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>o módulo de fala do brinquedo não pode ser carregado: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>Os nomes não podem ser ouvidos: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>Um leitor de tela está ativo: ele diz os nomes, então o brinquedo não diz nenhum.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>o serviço de fala não pode ser alcançado (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>o serviço de fala parou de responder.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>nenhuma voz deste computador fala %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>Experimentar</translation>
     </message>
 </context>
 <context>

@@ -688,6 +688,30 @@ program Qt, cum ar fi -platform.</translation>
         <source>Never show them</source>
         <translation>Nu le arăta niciodată</translation>
     </message>
+    <message>
+        <source>Say the stickers&apos; names</source>
+        <translation>Spune numele abțibildurilor</translation>
+    </message>
+    <message>
+        <source>Each sticker a child picks up has its name said aloud (“nose”), in the toy&apos;s language, by the computer&apos;s speech service. Nothing is said while a screen reader runs: it says the names itself.</source>
+        <translation>Fiecare abțibild pe care îl ia copilul își aude numele rostit cu voce tare („nas”), în limba jucăriei, de serviciul de vorbire al calculatorului. Cât timp rulează un cititor de ecran nu se spune nimic: el spune singur numele.</translation>
+    </message>
+    <message>
+        <source>Say the names</source>
+        <translation>Spune numele</translation>
+    </message>
+    <message>
+        <source>Say nothing (as usual)</source>
+        <translation>Nu spune nimic (ca de obicei)</translation>
+    </message>
+    <message>
+        <source>Say each sticker&apos;s name when it is picked up, for this run.</source>
+        <translation>Spune numele fiecărui abțibild când este luat, pentru această pornire.</translation>
+    </message>
+    <message>
+        <source>Say no names, for this run.</source>
+        <translation>Nu spune niciun nume, pentru această pornire.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsFile</name>
@@ -789,6 +813,53 @@ program Qt, cum ar fi -platform.</translation>
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 este fixat de %2</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken names</name>
+    <message>
+        <source>arm</source>
+        <translation>braț</translation>
+    </message>
+    <message>
+        <source>frog hand</source>
+        <translation>mână de broască</translation>
+    </message>
+    <message>
+        <source>strong arm</source>
+        <translation>braț puternic</translation>
+    </message>
+    <message>
+        <source>ear</source>
+        <translation>ureche</translation>
+    </message>
+    <message>
+        <source>eyebrow</source>
+        <translation>sprânceană</translation>
+    </message>
+    <message>
+        <source>eye</source>
+        <translation>ochi</translation>
+    </message>
+    <message>
+        <source>two eyes</source>
+        <translation>doi ochi</translation>
+    </message>
+    <message>
+        <source>mouth</source>
+        <translation>gură</translation>
+    </message>
+    <message>
+        <source>nose and mouth</source>
+        <translation>nas și gură</translation>
+    </message>
+    <message>
+        <source>nose</source>
+        <translation>nas</translation>
+    </message>
+    <message>
+        <source>pig nose</source>
+        <translation>nas de purcel</translation>
     </message>
 </context>
 <context>
@@ -947,12 +1018,42 @@ Nu s-a schimbat nimic.</translation>
         <translation>Sunetele nu se pot auzi: %1</translation>
     </message>
     <message>
-        <source>Try it</source>
-        <translation>Încearcă</translation>
-    </message>
-    <message>
         <source>The toy&apos;s sound output cannot be loaded: %1</source>
         <translation>Ieșirea de sunet a jucăriei nu poate fi încărcată: %1</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::ToySpeech</name>
+    <message>
+        <source>the toy&apos;s speech module cannot be loaded: %1</source>
+        <translation>modulul de vorbire al jucăriei nu poate fi încărcat: %1</translation>
+    </message>
+    <message>
+        <source>Names cannot be heard: %1</source>
+        <translation>Numele nu pot fi auzite: %1</translation>
+    </message>
+    <message>
+        <source>A screen reader runs: it says the names, so the toy says none itself.</source>
+        <translation>Rulează un cititor de ecran: el spune numele, așa că jucăria nu spune niciunul.</translation>
+    </message>
+    <message>
+        <source>the speech service cannot be reached (%1).</source>
+        <translation>serviciul de vorbire nu poate fi contactat (%1).</translation>
+    </message>
+    <message>
+        <source>the speech service stopped answering.</source>
+        <translation>serviciul de vorbire nu mai răspunde.</translation>
+    </message>
+    <message>
+        <source>no voice on this computer speaks %1.</source>
+        <translation>nicio voce de pe acest calculator nu vorbește %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pictavo::TryItRow</name>
+    <message>
+        <source>Try it</source>
+        <translation>Încearcă</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,12 @@ int WindowScanningBoard::shownBackground() const
     return Form2 ? Form2->shownBackground() : 1;
 }
 
+void WindowScanningBoard::chooseSticker(std::size_t index)
+{
+    if (Form2)
+        Form2->chooseScannedSticker(index);
+}
+
 void WindowScanningBoard::placeSticker(std::size_t index, QPoint topLeft)
 {
     if (Form2)

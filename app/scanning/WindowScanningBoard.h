@@ -24,6 +24,7 @@ public:
     void setPicturesButton(QPushButton &button) { m_pictures = &button; }
 
     int shownBackground() const override;
+    void chooseSticker(std::size_t index) override;
     void placeSticker(std::size_t index, QPoint topLeft) override;
     bool isButtonAvailable(ToolbarButton button) const override;
     void pressButton(ToolbarButton button) override;

@@ -276,6 +276,19 @@ const std::vector<SettingDefinition> &settingDefinitions()
                          text(QT_TRANSLATE_NOOP("Settings", "Play the toy's sounds, for this run."))},
                         {QStringLiteral("no-sounds"), QStringLiteral("false"),
                          text(QT_TRANSLATE_NOOP("Settings", "Play no sounds, for this run."))}}}),
+        switchSetting(QStringLiteral("speakNames"), text(QT_TRANSLATE_NOOP("Settings", "Say the stickers' names")),
+                      text(QT_TRANSLATE_NOOP("Settings", "Each sticker a child picks up has its name said aloud "
+                                                         "(“nose”), in the toy's language, by the computer's "
+                                                         "speech service. Nothing is said while a screen reader "
+                                                         "runs: it says the names itself.")),
+                      &Settings::speakNames,
+                      {text(QT_TRANSLATE_NOOP("Settings", "Say the names")),
+                       text(QT_TRANSLATE_NOOP("Settings", "Say nothing (as usual)"))},
+                      {{{QStringLiteral("speak-names"), QStringLiteral("true"),
+                         text(QT_TRANSLATE_NOOP("Settings", "Say each sticker's name when it is picked up, for this "
+                                                            "run."))},
+                        {QStringLiteral("no-speak-names"), QStringLiteral("false"),
+                         text(QT_TRANSLATE_NOOP("Settings", "Say no names, for this run."))}}}),
         choiceSetting<ScanMode>(
             QStringLiteral("scan"), text(QT_TRANSLATE_NOOP("Settings", "Play with switches")),
             text(QT_TRANSLATE_NOOP("Settings",

@@ -34,6 +34,8 @@ struct Settings
     bool clickToCarry = false;
     // Small sounds for picking up and putting down a sticker, "Clean Up" and "Change cartoon".
     bool sounds = false;
+    // Each sticker's short name said aloud when it is picked up, by the desktop's speech service.
+    bool speakNames = false;
     // Playing with one or two switches that send Space and Enter, and how long the highlight stays on an item
     // when it moves by itself.
     ScanMode scan = ScanMode::Off;

@@ -5,6 +5,7 @@
 // toy makes no sound and starts no sound system at all.
 #pragma once
 
+#include "platform/AfterFirstPaint.h"
 #include "settings/Settings.h"
 #include "sounds/SoundPlayer.h"
 
@@ -44,18 +45,14 @@ public:
     void setPlayerMaker(MakePlayer makePlayer) { m_makePlayer = std::move(makePlayer); }
     const SoundPlayer *player() const { return m_player.get(); }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void play(Sound sound);
     SoundPlayer &preparedPlayer();
 
-    QWidget &m_toolbar;
+    AfterFirstPaint m_firstPaint;
     MakePlayer m_makePlayer;
     std::unique_ptr<SoundPlayer> m_player;
     bool m_on = false;
-    bool m_painted = false;
 };
 
 } // namespace pictavo

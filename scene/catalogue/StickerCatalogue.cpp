@@ -21,6 +21,7 @@ const QString RoleColumn = QStringLiteral("role");
 const QString NaturalColumn = QStringLiteral("natural");
 const QString AnchorColumn = QStringLiteral("anchor");
 const QString NameColumn = QStringLiteral("name");
+const QString SpokenColumn = QStringLiteral("spoken");
 const QString None = QStringLiteral("-");
 
 // The sticker number of a key of the scene's stickers ("Form2.Image12" is 12), else nothing.
@@ -94,13 +95,15 @@ bool isSpeakable(const QString &name)
 
 StickerCatalogue StickerCatalogue::parse(const QString &contents, const QString &fileName)
 {
-    const TabSeparatedTable table(contents, fileName, {KeyColumn, RoleColumn, NaturalColumn, AnchorColumn, NameColumn});
+    const TabSeparatedTable table(contents, fileName, {KeyColumn, RoleColumn, NaturalColumn, AnchorColumn, NameColumn,
+                                                              SpokenColumn});
     StickerCatalogue catalogue;
     QHash<QString, QString> stickerKeysByName;
     for (const TabSeparatedTable::Row &row : table.rows()) {
         const QString key = table.field(row, KeyColumn);
         const QString name = table.field(row, NameColumn);
         const QString anchor = table.field(row, AnchorColumn);
+        const QString spoken = table.field(row, SpokenColumn);
         if (catalogue.m_names.contains(key))
             table.reject(row, QStringLiteral("key %1 appears twice").arg(key));
         const std::optional<int> number = stickerNumber(key);
@@ -115,6 +118,8 @@ StickerCatalogue StickerCatalogue::parse(const QString &contents, const QString 
         if (!number) {
             if (anchor != None)
                 table.reject(row, QStringLiteral("%1 is not a sticker and takes no anchor (write '-')").arg(key));
+            if (spoken != None)
+                table.reject(row, QStringLiteral("%1 is not a sticker and takes no spoken name (write '-')").arg(key));
             continue;
         }
         if (const QString other = stickerKeysByName.value(name); !other.isEmpty())
@@ -127,7 +132,9 @@ StickerCatalogue StickerCatalogue::parse(const QString &contents, const QString 
         const QPoint point = table.point(row, AnchorColumn);
         if (!QRect(QPoint(0, 0), naturalSize(table, row)).contains(point))
             table.reject(row, QStringLiteral("the anchor %1 lies outside the picture").arg(anchor));
-        catalogue.m_stickers.insert(*number, {point, role->part, spotsOfSide(*role, name)});
+        if (spoken == None || !isSpeakable(spoken))
+            table.reject(row, QStringLiteral("%1 needs a spoken name").arg(key));
+        catalogue.m_stickers.insert(*number, {point, role->part, spotsOfSide(*role, name), spoken});
     }
     return catalogue;
 }
@@ -147,6 +154,12 @@ QString StickerCatalogue::name(const QString &key) const
 QString StickerCatalogue::stickerName(int number) const
 {
     return m_stickers.contains(number) ? name(stickerKey(number)) : QString();
+}
+
+QString StickerCatalogue::spokenName(int number) const
+{
+    const auto found = m_stickers.constFind(number);
+    return found == m_stickers.constEnd() ? QString() : found->spoken;
 }
 
 QString StickerCatalogue::backgroundName(int background) const

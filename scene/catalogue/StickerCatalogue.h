@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: the Pictavo authors
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the catalogue says of each picture the scene shows beyond the picture itself: the name a parent would read
-// aloud, and for each sticker the part of a face it is, the spots on the figure it is made for and the point of it
-// that a spot places.
+// aloud, and for each sticker the short name the toy says, the part of a face it is, the spots on the figure it is
+// made for and the point of it that a spot places.
 #pragma once
 
 #include "catalogue/FigureSpots.h"
@@ -35,6 +35,9 @@ public:
     QString name(const QString &key) const;
     // The name of sticker ImageN of the scene; empty for a number that names no sticker.
     QString stickerName(int number) const;
+    // The short name the toy says when sticker ImageN is picked up, in English; empty for a number that names no
+    // sticker.
+    QString spokenName(int number) const;
     // The name of background 1 to 4, the fruit; empty for another number.
     QString backgroundName(int background) const;
     // The point of sticker ImageN that a spot places, in the sticker's own pixels at its natural size; nothing for
@@ -52,6 +55,7 @@ private:
         QPoint anchor;
         FacePart part;
         QList<SpotName> spots;
+        QString spoken;
     };
 
     QHash<QString, QString> m_names;  // by catalogue key

@@ -45,9 +45,9 @@ void SceneStickerBoard::ringChanged(const QRect &before, const QRect &after)
     m_scene.update(after);
 }
 
-void SceneStickerBoard::holdStarted(std::size_t)
+void SceneStickerBoard::holdStarted(std::size_t index)
 {
-    emit m_scene.stickerPickedUp();
+    emit m_scene.stickerPickedUp(index);
 }
 
 void SceneStickerBoard::holdEnded(StickerHold::Holder holder, std::size_t index, bool moved)

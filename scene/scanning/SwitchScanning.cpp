@@ -117,6 +117,7 @@ void SwitchScanning::chooseItem(std::size_t item)
         m_sticker = stickersOfChosenPart()[item];
         m_stickerSpots = m_catalogue.spots(stickerPlaces()[m_sticker].number);
         startStep(Step::Spots);
+        m_board.chooseSticker(m_sticker);
         return;
     case Step::Spots:
         if (const std::optional<QRect> place = highlight().spot)

@@ -33,6 +33,8 @@ public:
     virtual ~ScanningBoard() = default;
     // The figure shown, 1 to 4: the spots are its own.
     virtual int shownBackground() const = 0;
+    // The child chose the sticker to place next, as good as picking it up.
+    virtual void chooseSticker(std::size_t index) = 0;
     // Puts the sticker down with its top-left corner there; one step for the undo history when it moved.
     virtual void placeSticker(std::size_t index, QPoint topLeft) = 0;
     // A button that cannot be pressed (More games with the web switched off) is passed over.

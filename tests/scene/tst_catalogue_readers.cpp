@@ -13,7 +13,7 @@ using namespace pictavo;
 
 namespace {
 
-const QString CatalogueHeader = QStringLiteral("# comment\nkey\trole\tnatural\tanchor\tname\textra\n");
+const QString CatalogueHeader = QStringLiteral("# comment\nkey\trole\tnatural\tanchor\tname\tspoken\n");
 
 QString catalogueText(const QStringList &rows)
 {
@@ -21,10 +21,10 @@ QString catalogueText(const QStringList &rows)
 }
 
 const QStringList GoodCatalogueRows{
-    QStringLiteral("Form1.Image2\tbackground 2\t451x408\t-\ttomato\tx"),
-    QStringLiteral("Form1.Image6\tbanner\t362x68\t-\t-\tx"),
-    QStringLiteral("Form2.Image3\tsticker: arm\t96x90\t9,10\tright arm, yellow glove\tx"),
-    QStringLiteral("Form2.Image53\tsticker: nose\t42x44\t0,43\torange bulb nose\tx"),
+    QStringLiteral("Form1.Image2\tbackground 2\t451x408\t-\ttomato\t-"),
+    QStringLiteral("Form1.Image6\tbanner\t362x68\t-\t-\t-"),
+    QStringLiteral("Form2.Image3\tsticker: arm\t96x90\t9,10\tright arm, yellow glove\tarm"),
+    QStringLiteral("Form2.Image53\tsticker: nose\t42x44\t0,43\torange bulb nose\tnose"),
 };
 
 // Eleven spots for each of the four figures, each at its own place, with the given row left out or replaced.
@@ -71,6 +71,9 @@ private slots:
         QCOMPARE(catalogue.stickerName(3), QStringLiteral("right arm, yellow glove"));
         QCOMPARE(catalogue.stickerName(53), QStringLiteral("orange bulb nose"));
         QCOMPARE(catalogue.backgroundName(2), QStringLiteral("tomato"));
+        QCOMPARE(catalogue.spokenName(3), QStringLiteral("arm"));
+        QCOMPARE(catalogue.spokenName(53), QStringLiteral("nose"));
+        QVERIFY(catalogue.spokenName(2).isEmpty());
         QVERIFY(catalogue.name(QStringLiteral("Form1.Image6")).isEmpty());
         QVERIFY(catalogue.name(QStringLiteral("Form2.Image99")).isEmpty());
         QVERIFY(catalogue.stickerName(2).isEmpty());
@@ -181,6 +184,12 @@ private slots:
         withRow("no natural size", "Form2.Image1|sticker: arm|-|0,0|left arm|x", "the natural size is not WIDTHxHEIGHT");
         withRow("two stickers, one name", "Form2.Image1|sticker: arm|96x90|0,0|orange bulb nose|x",
                 "Form2.Image1 has the name \"orange bulb nose\" of Form2.Image53");
+        withRow("a sticker without a spoken name", "Form2.Image1|sticker: arm|96x90|86,9|left arm|-",
+                "Form2.Image1 needs a spoken name");
+        withRow("a padded spoken name", "Form2.Image1|sticker: arm|96x90|86,9|left arm| arm",
+                "Form2.Image1 needs a spoken name");
+        withRow("a spoken name for a background", "Form1.Image4|background 4|451x408|-|pear|pear",
+                "Form1.Image4 is not a sticker and takes no spoken name");
         withRow("a key twice", "Form2.Image3|sticker: arm|96x90|9,10|left arm|x", "key Form2.Image3 appears twice");
     }
 

@@ -29,6 +29,7 @@ public:
     int background = 1;
     bool webOff = false;
     bool galleryOff = false;
+    std::vector<std::size_t> chosen;
     std::vector<Placement> placed;
     std::vector<ToolbarButton> pressed;
     int highlightChanges = 0;
@@ -37,6 +38,7 @@ public:
     int closed = 0;
 
     int shownBackground() const override { return background; }
+    void chooseSticker(std::size_t index) override { chosen.push_back(index); }
     void placeSticker(std::size_t index, QPoint topLeft) override { placed.push_back({index, topLeft}); }
     bool isButtonAvailable(ToolbarButton button) const override
     {
@@ -265,8 +267,8 @@ private slots:
         QVERIFY(!scanning.clock.isRunning());
     }
 
-    // Choosing a spot puts the sticker's anchor on it, on the figure shown at that moment, and starts again at the
-    // groups.
+    // Choosing a sticker tells the board; choosing a spot then puts the sticker's anchor on it, on the figure shown
+    // at that moment, and starts again at the groups.
     void choosingASpotPlacesTheStickerThere_data()
     {
         QTest::addColumn<int>("background");
@@ -294,6 +296,8 @@ private slots:
         scanning.press(keys);
         const std::vector<Placement> expected{{indexOf(number), onSpot(number, background, spot).topLeft()}};
         QCOMPARE(scanning.board.placed, expected);
+        // The choice of the sticker was the child's pick-up, told once.
+        QCOMPARE(scanning.board.chosen, std::vector<std::size_t>{indexOf(number)});
         QCOMPARE(scanning.scanning.step(), Step::Groups);
         QCOMPARE(scanning.scanning.highlight(), stickers(Arms));
     }

@@ -47,6 +47,15 @@ QString SpeechDispatcherConnection::open()
             .arg(reason);
     }
     m_language.clear();
+    // A synthesizer may list a thousand voices, which takes it seconds: asked once here, not on a child's pick-up.
+    m_voiceLanguages.clear();
+    if (SPDVoice **voices = spd_list_synthesis_voices(m_connection)) {
+        for (SPDVoice **voice = voices; *voice; ++voice) {
+            if ((*voice)->language)
+                m_voiceLanguages.insert(primaryLanguage(QString::fromUtf8((*voice)->language)));
+        }
+        free_spd_voices(voices);
+    }
     return {};
 }
 
@@ -78,20 +87,8 @@ QString SpeechDispatcherConnection::useLanguage(const QString &language)
 
 QString SpeechDispatcherConnection::voiceProblem(const QString &language) const
 {
-    SPDVoice **voices = spd_list_synthesis_voices(m_connection);
     // A synthesizer that lists no voices is given the benefit of the doubt.
-    if (!voices)
-        return {};
-    if (!voices[0]) {
-        free_spd_voices(voices);
-        return {};
-    }
-    bool spoken = false;
-    const QString wanted = primaryLanguage(language);
-    for (SPDVoice **voice = voices; *voice && !spoken; ++voice)
-        spoken = (*voice)->language && primaryLanguage(QString::fromUtf8((*voice)->language)) == wanted;
-    free_spd_voices(voices);
-    if (spoken)
+    if (m_voiceLanguages.isEmpty() || m_voiceLanguages.contains(primaryLanguage(language)))
         return {};
     return inToysLanguage(QT_TRANSLATE_NOOP("pictavo::ToySpeech", "no voice on this computer speaks %1."))
         .arg(QLocale::languageToString(QLocale(language).language()));

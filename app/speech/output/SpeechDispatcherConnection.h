@@ -4,6 +4,7 @@
 // answer, so it lives on a thread of its own.
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <libspeechd.h>
@@ -18,8 +19,8 @@ public:
     SpeechDispatcherConnection(const SpeechDispatcherConnection &) = delete;
     SpeechDispatcherConnection &operator=(const SpeechDispatcherConnection &) = delete;
 
-    // Connects, starting the service as a desktop does when it is not running (or where SPEECHD_ADDRESS says);
-    // why names cannot be heard, or empty.
+    // Connects, starting the service as a desktop does when it is not running (or where SPEECHD_ADDRESS says),
+    // and learns which languages its voices speak; why names cannot be heard, or empty.
     QString open();
     // Says the text in the language, cancelling first what this connection still says or has queued (never what
     // others do); why it cannot be heard, or empty. Connects again first after a failure.
@@ -31,6 +32,8 @@ private:
     void close();
 
     SPDConnection *m_connection = nullptr;
+    // The languages the voices speak, by their first part ("pt" of "pt-BR"); empty when the voices are not listed.
+    QSet<QString> m_voiceLanguages;
     QString m_language;            // set on the connection
     QString m_languageProblem;     // no voice speaks it
 };

@@ -15,7 +15,7 @@ TryItRow::TryItRow(QWidget *parent, std::function<void()> tryIt, std::function<Q
     layout->setContentsMargins(0, 0, 0, 0);
     auto *button = new QPushButton(tr("Try it"), this);
     m_why->setWordWrap(true);
-    layout->addWidget(button);
+    layout->addWidget(button, 0, Qt::AlignTop);
     layout->addWidget(m_why, 1);
     showWhy();
     connect(button, &QPushButton::clicked, this, [this, tryIt = std::move(tryIt)] {

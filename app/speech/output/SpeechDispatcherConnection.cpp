@@ -19,6 +19,17 @@ QString inToysLanguage(const char *text)
     return QCoreApplication::translate("pictavo::ToySpeech", text);
 }
 
+// The client library's first sentence says what failed; the rest retells its attempt to start the service.
+QString firstSentence(const char *error)
+{
+    QString text = QString::fromLocal8Bit(error).trimmed().section(QLatin1String(". "), 0, 0);
+    if (text.startsWith(QLatin1String("Error: ")))
+        text.remove(0, 7);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 QString primaryLanguage(const QString &tag)
 {
     return tag.section(QLatin1Char('-'), 0, 0).toLower();
@@ -41,7 +52,7 @@ QString SpeechDispatcherConnection::open()
     char *error = nullptr;
     m_connection = spd_open2("pictavo", "names", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
     if (!m_connection) {
-        const QString reason = error ? QString::fromLocal8Bit(error).trimmed() : QString();
+        const QString reason = error ? firstSentence(error) : QString();
         std::free(error);
         return inToysLanguage(QT_TRANSLATE_NOOP("pictavo::ToySpeech", "the speech service cannot be reached (%1)."))
             .arg(reason);

@@ -26,8 +26,6 @@ ToySpeech::ToySpeech(TForm1 &window)
 {
 }
 
-ToySpeech::~ToySpeech() = default;
-
 void ToySpeech::applySettings(const Settings &settings)
 {
     m_on = settings.speakNames;

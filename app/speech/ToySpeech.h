@@ -30,7 +30,6 @@ public:
     using MakeSpeaker = std::function<std::unique_ptr<Speaker>(Speaker::TroubleChanged)>;
 
     explicit ToySpeech(TForm1 &window);
-    ~ToySpeech() override;
 
     void applySettings(const Settings &settings);
     // The new scene's stickers have their names said when they are picked up.

@@ -46,13 +46,18 @@ QProcessEnvironment speechAt(const QString &address)
     return environment;
 }
 
-// In the account's own settings file, before the toy starts.
-bool switchNamesOnInTheSettings(const ToyProcess &toy)
+// A file of the toy's account, written before the toy starts.
+bool writeAccountFile(const ToyProcess &toy, const QString &relative, const QByteArray &contents)
 {
-    const QString path = toy.accountPath(QStringLiteral("config/Pictavo/pictavo.conf"));
+    const QString path = toy.accountPath(relative);
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write("[General]\nspeakNames=true\n") > 0;
+           file.write(contents) == contents.size();
+}
+
+bool switchNamesOnInTheSettings(const ToyProcess &toy)
+{
+    return writeAccountFile(toy, QStringLiteral("config/Pictavo/pictavo.conf"), "[General]\nspeakNames=true\n");
 }
 
 // The libraries and plug-ins the running toy has loaded, one file a line.
@@ -226,17 +231,20 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         QString address = QStringLiteral("unix_socket:") + blocker.fileName() + QStringLiteral("/speechd.sock");
-        // English only, where the toy speaks German.
+        // German only, where the toy speaks English: the line it writes is then in English too.
         std::optional<PrivateSpeechServer> speech;
         if (server) {
-            speech.emplace(QStringList{English});
+            speech.emplace(QStringList{German});
             QVERIFY2(speech->waitUntilReady(), "the speech server never answered");
             address = speech->address();
         }
         ToyProcess toy;
+        // Asked for a server that is not there, speech-dispatcher's client starts the machine's own, unless the
+        // account's speech-dispatcher configuration forbids it.
+        QVERIFY(writeAccountFile(toy, QStringLiteral("config/speech-dispatcher/speechd.conf"), "DisableAutoSpawn\n"));
         // Kept apart from the test's own output, to be counted.
         toy.process().setProcessChannelMode(QProcess::SeparateChannels);
-        QVERIFY(toy.start({"--speak-names", "--language=de"}, speechAt(address)));
+        QVERIFY(toy.start({"--speak-names"}, speechAt(address)));
         dragTheNose(toy, Nose, OnTheFruit);
         // Once, not once a pick-up.
         dragTheNose(toy, OnTheFruit, Nose);

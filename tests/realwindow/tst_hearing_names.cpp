@@ -14,6 +14,7 @@
 #include <QLocalServer>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -208,10 +209,13 @@ private slots:
         xdotool({"mouseup", "1"});
         toy.drag(Eye, OnTheFruit + QPoint(40, 0));
 
-        QTRY_VERIFY_WITH_TIMEOUT(speech.said().size() >= 1 + messages.size(), 15000);
-        const QStringList said = speech.said();
-        for (const QString &message : messages)
-            QVERIFY2(said.contains(English + QLatin1Char('\t') + message), qPrintable(said.join(QLatin1Char('|'))));
+        const auto allSaid = [&] {
+            const QStringList said = speech.said();
+            return std::all_of(messages.cbegin(), messages.cend(), [&](const QString &message) {
+                return said.contains(English + QLatin1Char('\t') + message);
+            });
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(allSaid(), qPrintable(speech.said().join(QStringLiteral(" | "))), 15000);
     }
 
     void withoutSpeechTheToyPlaysAndSaysWhyOnce_data()

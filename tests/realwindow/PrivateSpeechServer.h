@@ -26,7 +26,8 @@ public:
     // As SPEECHD_ADDRESS wants it: "unix_socket:/path".
     const QString &address() const { return m_address; }
     // Each message said so far, in order, as "LANGUAGE<tab>TEXT"; a voice writes its line as it starts speaking
-    // and then takes about a second, as a real one would.
+    // and then takes about a second, as a real one would. The module says a long message a sentence at a time, so
+    // one of several sentences may come as several lines.
     QStringList said() const;
 
 private:

@@ -3,6 +3,7 @@
 // The real program's sounds on a real sound server: a PulseAudio of the test's own, with a null output whose monitor
 // is recorded with parec while a sticker is dragged onto the fruit. With --sounds the recording holds the sounds;
 // without, it stays silent; with no sound server at all the toy plays on and says once why nothing is heard.
+#include "PrivateSoundServer.h"
 #include "ToyProcess.h"
 
 #include <QDir>
@@ -19,54 +20,6 @@ namespace {
 
 const QPoint Nose(576, 531);
 const QPoint OnTheFruit(414, 289);
-
-// A PulseAudio server in a folder of its own, reached only through its own socket, with one null output.
-class PrivateSoundServer
-{
-public:
-    PrivateSoundServer()
-    {
-        const QString socket = m_folder.filePath(QStringLiteral("socket"));
-        QFile script(m_folder.filePath(QStringLiteral("default.pa")));
-        if (!script.open(QIODevice::WriteOnly))
-            qFatal("cannot write the sound server's script");
-        script.write("load-module module-null-sink sink_name=toy rate=44100 channels=2\n"
-                     "load-module module-native-protocol-unix auth-anonymous=1 socket=" + socket.toUtf8() + "\n"
-                     "set-default-sink toy\n");
-        script.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), m_folder.path());
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_folder.path());
-        m_server.setProcessEnvironment(environment);
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(QStringLiteral("pulseaudio"), {"-n", "--daemonize=no", "--exit-idle-time=-1", "--system=false",
-                                                      "--disallow-exit", "-F", script.fileName()});
-        m_address = QStringLiteral("unix:") + socket;
-    }
-    ~PrivateSoundServer()
-    {
-        m_server.terminate();
-        m_server.waitForFinished(10000);
-    }
-
-    bool waitUntilReady() const
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            QProcess info;
-            info.start(QStringLiteral("pactl"), {"-s", m_address, "info"});
-            if (info.waitForFinished(5000) && info.exitCode() == 0)
-                return true;
-            QTest::qWait(100);
-        }
-        return false;
-    }
-    const QString &address() const { return m_address; }
-
-private:
-    QTemporaryDir m_folder;
-    QProcess m_server;
-    QString m_address;
-};
 
 // What the null output plays, as 16-bit mono samples, from the moment it starts. Written straight to a file: a pipe
 // left unread while the test drives the window would fill, and the server would drop what it could not deliver.

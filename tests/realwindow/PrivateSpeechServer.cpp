@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QStandardPaths>
 #include <QTest>
 
 namespace realwindow {
@@ -48,7 +49,12 @@ QByteArray moduleConfiguration(const QStringList &languages, const QString &said
 
 PrivateSpeechServer::PrivateSpeechServer(const QStringList &languages)
 {
-    // Not started without it, waitUntilReady() then says so.
+    // Not started without them, waitUntilReady() then says so.
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("speech-dispatcher"));
+    if (program.isEmpty()) {
+        qWarning("speech-dispatcher is not installed: make test installs it (scripts/install-deps --tests)");
+        return;
+    }
     if (!m_sound.waitUntilReady()) {
         qWarning("the speech server's sound server never answered");
         return;
@@ -77,7 +83,7 @@ PrivateSpeechServer::PrivateSpeechServer(const QStringList &languages)
     // It announces itself on its error output at each start; kept with its logs, shown when it fails.
     m_server.setProcessChannelMode(QProcess::MergedChannels);
     m_server.setStandardOutputFile(m_folder.filePath(QStringLiteral("log/output")));
-    m_server.start(QStringLiteral(PICTAVO_SPEECH_DISPATCHER),
+    m_server.start(program,
                    {"--run-single", "--config-dir", m_folder.path(), "--pid-file",
                     m_folder.filePath(QStringLiteral("speechd.pid"))});
     m_address = QStringLiteral("unix_socket:") + socket;

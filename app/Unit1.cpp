@@ -123,7 +123,8 @@ void TForm1::buildFeatures(std::unique_ptr<OneShotTimer> scanClock)
     Sounds = new ToySounds(*this);
     GrownUps->addToSettingRow(QStringLiteral("sounds"), [this](QWidget *parent) { return Sounds->makeTryIt(parent); });
     Speech = new ToySpeech(*this);
-    GrownUps->addToSettingRow(QStringLiteral("speakNames"), [this](QWidget *parent) { return Speech->makeTryIt(parent); });
+    GrownUps->addToSettingRow(QStringLiteral("speakNames"),
+                              [this](QWidget *parent) { return Speech->makeTryIt(parent); });
     new WindowPlacement(*this);
 
     connect(this, &TForm1::pictureChanged, History, &PictureHistory::recordStep);

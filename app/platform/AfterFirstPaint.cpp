@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace pictavo {
 
 AfterFirstPaint::AfterFirstPaint(QWidget &widget) : m_widget(widget)

@@ -799,10 +799,6 @@ F1 in the window opens its help page. The options of every Qt program, such as
         <translation>%1؛ يُستخدم %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>يُتجاهل --%1=%2: يثبّت %3 قيمة %1 على %4</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 ليس إعدادًا لهذه اللعبة</translation>
     </message>
@@ -813,6 +809,10 @@ F1 in the window opens its help page. The options of every Qt program, such as
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 مثبّت بواسطة %2</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>يُتجاهل %1: يثبّت %2 قيمة %3 على %4</translation>
     </message>
 </context>
 <context>
@@ -992,10 +992,6 @@ F1 in the window opens its help page. The options of every Qt program, such as
         <translation>مثبّت لكل الحسابات بواسطة %1.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>مضبوط على %1 لهذا التشغيل بواسطة --%2=%1.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>مضبوط لكل الحسابات بواسطة %1؛ اختيارك هنا لك وحدك.</translation>
     </message>
@@ -1012,6 +1008,10 @@ Nothing was changed.</source>
     <message>
         <source>Settings for grown-ups</source>
         <translation>إعدادات الكبار</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>مضبوط على %1 لهذا التشغيل بواسطة %2.</translation>
     </message>
 </context>
 <context>

@@ -799,10 +799,6 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
         <translation>%1; benutzt wird %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>--%1=%2 wird übergangen: %3 legt %1 auf %4 fest</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 ist keine Einstellung dieses Spielzeugs</translation>
     </message>
@@ -813,6 +809,10 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 ist durch %2 festgelegt</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>%1 wird übergangen: %2 legt %3 auf %4 fest</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@ F1 im Fenster öffnet die Hilfeseite. Die Optionen jedes Qt-Programms, etwa
         <translation>Für alle Konten durch %1 festgelegt.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>Für diesen Start durch --%2=%1 auf %1 gesetzt.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>Für alle Konten durch %1 gesetzt; eine Wahl hier gilt nur für Sie.</translation>
     </message>
@@ -1008,6 +1004,10 @@ Nichts wurde geändert.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Einstellungen für Erwachsene</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>Für diesen Start durch %2 auf %1 gesetzt.</translation>
     </message>
 </context>
 <context>

@@ -799,10 +799,6 @@ cualquier programa Qt, como -platform.</translation>
         <translation>%1; se usa %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>--%1=%2 se ignora: %3 fija %1 en %4</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 no es un ajuste de este juguete</translation>
     </message>
@@ -813,6 +809,10 @@ cualquier programa Qt, como -platform.</translation>
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 lo fija %2</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>%1 se ignora: %2 fija %3 en %4</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@ cualquier programa Qt, como -platform.</translation>
         <translation>Fijado para todas las cuentas por %1.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>Puesto en %1 esta vez con --%2=%1.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>Puesto para todas las cuentas por %1; lo que elija aquí es solo suyo.</translation>
     </message>
@@ -1008,6 +1004,10 @@ No ha cambiado nada.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Ajustes para adultos</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>Puesto en %1 esta vez con %2.</translation>
     </message>
 </context>
 <context>

@@ -799,10 +799,6 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <translation>%1&#xa0;; on utilise %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>--%1=%2 est ignoré&#xa0;: %3 fixe %1 à %4</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 n&apos;est pas un réglage de ce jouet</translation>
     </message>
@@ -813,6 +809,10 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 est fixé par %2</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>%1 est ignoré&#xa0;: %2 fixe %3 à %4</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@ F1 dans la fenêtre ouvre la page d&apos;aide. Les options de tout programme Qt,
         <translation>Fixé pour tous les comptes par %1.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>Mis à %1 pour cette fois par --%2=%1.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>Réglé pour tous les comptes par %1&#xa0;; un choix ici ne vaut que pour vous.</translation>
     </message>
@@ -1008,6 +1004,10 @@ Rien n&apos;a changé.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Réglages pour les grands</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>Mis à %1 pour cette fois par %2.</translation>
     </message>
 </context>
 <context>

@@ -799,10 +799,6 @@ ogni programma Qt, come -platform.</translation>
         <translation>%1; si usa %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>--%1=%2 è ignorato: %3 fissa %1 a %4</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 non è un&apos;impostazione di questo giocattolo</translation>
     </message>
@@ -813,6 +809,10 @@ ogni programma Qt, come -platform.</translation>
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 è fissato da %2</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>%1 è ignorato: %2 fissa %3 a %4</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@ ogni programma Qt, come -platform.</translation>
         <translation>Fissato per tutti gli account da %1.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>Messo a %1 per questa volta da --%2=%1.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>Impostato per tutti gli account da %1; una scelta qui vale solo per te.</translation>
     </message>
@@ -1008,6 +1004,10 @@ Non è cambiato niente.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Impostazioni per i grandi</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>Messo a %1 per questa volta da %2.</translation>
     </message>
 </context>
 <context>

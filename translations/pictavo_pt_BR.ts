@@ -799,10 +799,6 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
         <translation>%1; usando %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>--%1=%2 é ignorado: %3 fixa %1 em %4</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 não é uma configuração deste brinquedo</translation>
     </message>
@@ -813,6 +809,10 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 é fixado por %2</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>%1 é ignorado: %2 fixa %3 em %4</translation>
     </message>
 </context>
 <context>
@@ -988,10 +988,6 @@ F1 na janela abre a página de ajuda. As opções de qualquer programa Qt, como
         <translation>Fixado para todas as contas por %1.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>Definido como %1 desta vez por --%2=%1.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>Definido para todas as contas por %1; uma escolha aqui vale só para você.</translation>
     </message>
@@ -1008,6 +1004,10 @@ Nada mudou.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Configurações para adultos</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>Definido como %1 desta vez por %2.</translation>
     </message>
 </context>
 <context>

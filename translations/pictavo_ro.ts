@@ -799,10 +799,6 @@ program Qt, cum ar fi -platform.</translation>
         <translation>%1; se folosește %2</translation>
     </message>
     <message>
-        <source>--%1=%2 is ignored: %3 fixes %1 to %4</source>
-        <translation>--%1=%2 este ignorat: %3 fixează %1 la %4</translation>
-    </message>
-    <message>
         <source>%1 is not a setting of this toy</source>
         <translation>%1 nu este o setare a acestei jucării</translation>
     </message>
@@ -813,6 +809,10 @@ program Qt, cum ar fi -platform.</translation>
     <message>
         <source>%1 is fixed by %2</source>
         <translation>%1 este fixat de %2</translation>
+    </message>
+    <message>
+        <source>%1 is ignored: %2 fixes %3 to %4</source>
+        <translation>%1 este ignorat: %2 fixează %3 la %4</translation>
     </message>
 </context>
 <context>
@@ -989,10 +989,6 @@ program Qt, cum ar fi -platform.</translation>
         <translation>Fixat pentru toate conturile de %1.</translation>
     </message>
     <message>
-        <source>Set to %1 for this run by --%2=%1.</source>
-        <translation>Pus pe %1 de data aceasta prin --%2=%1.</translation>
-    </message>
-    <message>
         <source>Set for every account by %1; a choice here is yours alone.</source>
         <translation>Setat pentru toate conturile de %1; o alegere aici este doar a ta.</translation>
     </message>
@@ -1009,6 +1005,10 @@ Nu s-a schimbat nimic.</translation>
     <message>
         <source>Settings for grown-ups</source>
         <translation>Setări pentru adulți</translation>
+    </message>
+    <message>
+        <source>Set to %1 for this run by %2.</source>
+        <translation>Pus pe %1 de data aceasta prin %2.</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ QLabel *textLabel(const QString &text, const QFont &font, const QColor &colour, 
     return label;
 }
 
-// A file's path, isolated as left-to-right text: in a sentence that reads from the right its slashes
+// A file's path or an option, isolated as left-to-right text: in a sentence that reads from the right its slashes
 // and dashes would otherwise be laid out from the right too, and the path come out scrambled.
 QString leftToRight(const QString &text)
 {
@@ -61,7 +61,8 @@ QString originNote(const SettingDefinition &definition, const SettingOrigin &ori
         return SettingsWindow::tr("Fixed for every account by %1.").arg(leftToRight(origin.file));
     switch (origin.source) {
     case SettingOrigin::Source::CommandLine:
-        return SettingsWindow::tr("Set to %1 for this run by --%2=%1.").arg(value, definition.key);
+        return SettingsWindow::tr("Set to %1 for this run by %2.")
+            .arg(value, leftToRight(definition.optionFor(value)));
     case SettingOrigin::Source::SystemFile:
         return SettingsWindow::tr("Set for every account by %1; a choice here is yours alone.")
             .arg(leftToRight(origin.file));

@@ -201,6 +201,15 @@ QString inLanguage(const QString &tableText)
     return translated("Settings", tableText.toUtf8().constData());
 }
 
+QString SettingDefinition::optionFor(const QString &value) const
+{
+    for (const SettingSwitch &option : switches) {
+        if (option.value == value)
+            return QStringLiteral("--") + option.option;
+    }
+    return QStringLiteral("--%1=%2").arg(key, value);
+}
+
 std::optional<QString> SettingDefinition::normalised(const QString &text) const
 {
     Settings settings;

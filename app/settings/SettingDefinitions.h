@@ -68,6 +68,8 @@ struct SettingDefinition
 
     // The setting's own spelling of a text it accepts, or nothing.
     std::optional<QString> normalised(const QString &text) const;
+    // The option that sets the value, as a person types it: its own switch ("--speak-names") or "--web=gate".
+    QString optionFor(const QString &value) const;
 };
 
 // A label, explanation, choice, unit or value name of the table in the language of the run.

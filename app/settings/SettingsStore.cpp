@@ -135,8 +135,9 @@ QStringList SettingsStore::warnings() const
         const auto option = m_options.find(definition.key);
         const SettingOrigin used = origin(definition.key);
         if (option != m_options.end() && used.locked && option->second != definition.valueIn(m_value))
-            lines << translated("SettingsStore", "--%1=%2 is ignored: %3 fixes %1 to %4")
-                         .arg(definition.key, option->second, used.file, definition.valueIn(m_value));
+            lines << translated("SettingsStore", "%1 is ignored: %2 fixes %3 to %4")
+                         .arg(definition.optionFor(option->second), used.file, definition.key,
+                              definition.valueIn(m_value));
     }
     return lines;
 }

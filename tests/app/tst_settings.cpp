@@ -181,6 +181,27 @@ private slots:
 
     // A bad value never stops the toy: one line names the file, the key and the accepted values, and the setting
     // is taken from the next layer down, in the end the built-in default.
+    // Messages name the option that set a value as a person types it.
+    void anOptionIsNamedAsItIsTyped_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("a value of a choice") << "web" << "gate" << "--web=gate";
+        QTest::newRow("a switch on") << "speakNames" << "true" << "--speak-names";
+        QTest::newRow("a switch off") << "speakNames" << "false" << "--no-speak-names";
+        QTest::newRow("an option of another name") << "keepLastPicture" << "true" << "--keep";
+        QTest::newRow("a number") << "scanInterval" << "1.5" << "--scanInterval=1.5";
+    }
+
+    void anOptionIsNamedAsItIsTyped()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, option);
+        QCOMPARE(findSetting(key)->optionFor(value), option);
+    }
+
     void badValuesAreReportedAndPassedOver_data()
     {
         QTest::addColumn<QByteArray>("system");

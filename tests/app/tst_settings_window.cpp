@@ -341,6 +341,15 @@ private slots:
         QCOMPARE(notesShown(window, account), named);
     }
 
+    // A switch set by an option of its own is told by that option, which is what a grown-up typed.
+    void anOptionOfItsOwnIsNamedBesideItsSetting()
+    {
+        Account account;
+        SettingsStore store(account.locations, {{"speakNames", "true"}});
+        SettingsWindow window(store, nullptr);
+        QCOMPARE(notesShown(window, account), QStringList{"Set to true for this run by --speak-names."});
+    }
+
     // Nothing changes when a choice cannot be saved: a message says why, and the window shows the value in use.
     void aChoiceThatCannotBeSavedChangesNothing()
     {

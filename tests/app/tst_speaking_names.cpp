@@ -71,13 +71,13 @@ void listen(WindowWithScene &window, Listening &listening, bool switchedOn, cons
     speech.applySettings(settings);
 }
 
+// The tray index of sticker ImageN, which the tables name.
 std::size_t indexOf(int number)
 {
-    for (std::size_t index = 0; index < stickerPlaces().size(); ++index) {
-        if (stickerPlaces()[index].number == number)
-            return index;
-    }
-    qFatal("no sticker %d", number);
+    const std::optional<std::size_t> index = stickerIndexOfNumber(number);
+    if (!index)
+        qFatal("no sticker Image%d", number);
+    return *index;
 }
 
 const bool NoScreenReader = false;
